@@ -1,0 +1,2 @@
+function(embed_resources)
+endfunction()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and the end-to-end runs need.
+# Idempotent; run as root (or through sudo) on Debian 12.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libinih-dev libmspack-dev libx11-dev
+  # fixtures: PE resources, ICO images, SZDD archives, resource cross-checks
+  binutils-mingw-w64-x86-64 imagemagick mscompress icoutils
+  # end-to-end runs on a real X server
+  xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # the desktop's icon theme, for programs that carry no icon of their own
+  hicolor-icon-theme adwaita-icon-theme
+  valgrind
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
