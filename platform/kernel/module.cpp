@@ -1,0 +1,50 @@
+#include "platform/kernel/module.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Modules live for the whole process; their handles are their positions plus one.
+std::vector<std::unique_ptr<ModuleDescription>>& modules()
+{
+    static std::vector<std::unique_ptr<ModuleDescription>> instance;
+    return instance;
+}
+
+} // namespace
+
+HINSTANCE RegisterModule(ModuleDescription description)
+{
+    auto& all = modules();
+    const auto existing = std::find_if(all.begin(), all.end(),
+        [&](const auto& module) { return module->programPath == description.programPath; });
+    if (existing != all.end())
+        return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(existing - all.begin() + 1));
+    all.push_back(std::make_unique<ModuleDescription>(std::move(description)));
+    return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(all.size()));
+}
+
+const ModuleDescription* FindModule(HINSTANCE instance)
+{
+    const auto index = reinterpret_cast<std::uintptr_t>(instance);
+    const auto& all = modules();
+    return index >= 1 && index <= all.size() ? all[index - 1].get() : nullptr;
+}
+
+} // namespace platform
+
+int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size)
+{
+    const auto* module = platform::FindModule(instance);
+    if (!module || size <= 0)
+        return 0;
+    const auto length = std::min<std::size_t>(module->programPath.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, module->programPath.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
