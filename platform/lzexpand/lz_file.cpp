@@ -1,0 +1,70 @@
+#include "platform/lzexpand/lz_file.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "platform/lzexpand/lz_file_table.h"
+#include "platform/lzexpand/plain_copy.h"
+#include "platform/lzexpand/szdd_expansion.h"
+
+namespace {
+
+constexpr WORD unsupportedStyles = OF_WRITE | OF_READWRITE | OF_PARSE | OF_DELETE | OF_EXIST;
+
+void recordOpening(OFSTRUCT* info, const char* name, int error)
+{
+    if (!info)
+        return;
+    info->cBytes = sizeof(OFSTRUCT);
+    info->nErrCode = static_cast<WORD>(error);
+    const std::size_t length = std::strlen(name);
+    if (length < sizeof(info->szPathName))
+        std::memcpy(info->szPathName, name, length + 1);
+    else
+        info->szPathName[0] = '\0';
+}
+
+// Records the opening in info and, when the file is open, hands it to the table.
+HFILE keep(platform::UniqueFd descriptor, bool detectCompression, OFSTRUCT* info, const char* name)
+{
+    recordOpening(info, name, descriptor ? 0 : errno);
+    if (!descriptor)
+        return LZERROR_BADINHANDLE;
+    const bool compressed = detectCompression && platform::HasSzddSignature(descriptor.get());
+    return platform::LzFileTable::Instance().Add({std::move(descriptor), compressed});
+}
+
+} // namespace
+
+HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style)
+{
+    if (!name)
+        return LZERROR_BADVALUE;
+    if (style & OF_CREATE)
+        return keep(platform::UniqueFd(::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), false, info, name);
+    if (style & unsupportedStyles)
+        return LZERROR_BADVALUE;
+    return keep(platform::UniqueFd(::open(name, O_RDONLY | O_CLOEXEC)), true, info, name);
+}
+
+LONG LZCopy(HFILE source, HFILE destination)
+{
+    auto& table = platform::LzFileTable::Instance();
+    const platform::LzOpenFile* from = table.Find(source);
+    if (!from)
+        return LZERROR_BADINHANDLE;
+    const platform::LzOpenFile* to = table.Find(destination);
+    if (!to)
+        return LZERROR_BADOUTHANDLE;
+    const std::int64_t result = from->compressed ? platform::ExpandSzdd(from->descriptor.get(), to->descriptor.get())
+                                                 : platform::CopyPlainFile(from->descriptor.get(), to->descriptor.get());
+    return static_cast<LONG>(std::min<std::int64_t>(result, std::numeric_limits<LONG>::max()));
+}
+
+void LZClose(HFILE file) { platform::LzFileTable::Instance().Remove(file); }
