@@ -15,8 +15,8 @@ HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style);
 
 // Copies the whole source into destination, expanding a compressed source, and returns the
 // number of bytes written. Errors: LZERROR_BADINHANDLE, LZERROR_BADOUTHANDLE for handles that
-// are not open; LZERROR_READ for a source that cannot be read or whose compressed data is cut
-// short or inconsistent; LZERROR_WRITE; LZERROR_UNKNOWNALG for an unknown compression method;
+// are not open; LZERROR_READ for a source that cannot be read or whose compressed data ends
+// short of the length in its header; LZERROR_WRITE; LZERROR_UNKNOWNALG for an unknown compression method;
 // LZERROR_GLOBALLOC when the expander cannot be set up.
 LONG LZCopy(HFILE source, HFILE destination);
 

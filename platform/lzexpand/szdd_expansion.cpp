@@ -20,12 +20,12 @@ constexpr Signature usualSignature{'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
 constexpr Signature qbasicSignature{'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1};
 
 // An open file as libmspack sees it: one of the two descriptors of an expansion. The
-// destination counts what it takes and refuses anything past the header's length.
+// destination counts what it takes and keeps nothing past the header's length: that is the
+// file's size, and compressors may leave stray bits after the last byte.
 struct DescriptorStream : mspack_file {
     int descriptor = -1;
     off_t limit = 0;
     off_t written = 0;
-    bool overflowed = false;
 };
 
 // The file system libmspack works through for one expansion: opening for reading gives the
@@ -56,13 +56,10 @@ int readStream(mspack_file* file, void* buffer, int bytes)
 int writeStream(mspack_file* file, void* buffer, int bytes)
 {
     auto& stream = *static_cast<DescriptorStream*>(file);
-    if (stream.written + bytes > stream.limit) {
-        stream.overflowed = true;
+    const off_t kept = std::min<off_t>(bytes, stream.limit - stream.written);
+    if (kept > 0 && !WriteBlock(stream.descriptor, buffer, static_cast<std::size_t>(kept)))
         return -1;
-    }
-    if (!WriteBlock(stream.descriptor, buffer, static_cast<std::size_t>(bytes)))
-        return -1;
-    stream.written += bytes;
+    stream.written += kept;
     return bytes;
 }
 
@@ -161,8 +158,6 @@ std::int64_t ExpandSzdd(int source, int destination)
 
     system.destination.limit = header->length;
     const int result = decompressor->extract(decompressor.get(), header.get(), "destination");
-    if (system.destination.overflowed)
-        return LZERROR_READ;
     if (result != MSPACK_ERR_OK)
         return lzErrorFor(result);
     if (system.destination.written != header->length)

@@ -11,8 +11,9 @@ namespace platform {
 bool HasSzddSignature(int descriptor);
 
 // Expands the SZDD file behind source into destination, from the destination's current
-// position. Returns the expanded size, or a negative LZERROR_ value. The data must expand to
-// exactly the length its header gives: shorter (a truncated file) or longer is an error.
+// position. Returns the expanded size, or a negative LZERROR_ value. The expanded file is as
+// long as its header says: data that ends short of it (a truncated file) is LZERROR_READ, and
+// whatever the data decodes to past it is dropped.
 std::int64_t ExpandSzdd(int source, int destination);
 
 } // namespace platform
