@@ -1,0 +1,127 @@
+#include "platform/shell/program_start_spawn.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "platform/lzexpand/unique_fd.h"
+#include "platform/shell/program_start.h"
+#include "platform/shell/shell_execute.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+enum class FailedStep : int { fork, directory, exec };
+
+// What the process that was to become the program sends back when it cannot. The pipe closes
+// unwritten when exec succeeds, because its writing end is close-on-exec.
+struct StartFailure {
+    FailedStep step = FailedStep::exec;
+    int error = 0;
+};
+
+UINT resultCode(StartFailure failure)
+{
+    const int error = failure.error;
+    if (error == ENOMEM || error == EAGAIN || error == E2BIG)
+        return SE_ERR_OOM;
+    if (error == EACCES || error == EPERM)
+        return SE_ERR_ACCESSDENIED;
+    switch (failure.step) {
+    case FailedStep::fork:
+        return SE_ERR_OOM;
+    case FailedStep::directory:
+        return SE_ERR_PNF;
+    case FailedStep::exec:
+        return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
+    }
+    return ERROR_BAD_FORMAT;
+}
+
+// Between fork and exec only async-signal-safe calls are made: the caller may run other threads.
+[[noreturn]] void reportAndExit(int statusPipe, FailedStep step)
+{
+    const StartFailure failure { step, errno };
+    [[maybe_unused]] const auto written = ::write(statusPipe, &failure, sizeof failure);
+    ::_exit(127);
+}
+
+[[noreturn]] void becomeProgram(char* const argv[], const char* directory, int standardInput, int statusPipe)
+{
+    ::setsid();
+    // The middle process ends at once; the program's parent becomes the system's reaper.
+    const pid_t program = ::_Fork();
+    if (program < 0)
+        reportAndExit(statusPipe, FailedStep::fork);
+    if (program > 0)
+        ::_exit(0);
+
+    sigset_t none;
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (*directory != '\0' && ::chdir(directory) != 0)
+        reportAndExit(statusPipe, FailedStep::directory);
+    ::dup2(standardInput, STDIN_FILENO);
+    // Descriptors the caller left inheritable (a lock, a connection) must not live on in the program.
+    ::close_range(STDERR_FILENO + 1, UINT_MAX, CLOSE_RANGE_CLOEXEC);
+    ::execve(argv[0], argv, environ);
+    reportAndExit(statusPipe, FailedStep::exec);
+}
+
+pid_t waitForExit(pid_t child)
+{
+    pid_t result = 0;
+    do
+        result = ::waitpid(child, nullptr, 0);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+ssize_t readFully(int descriptor, StartFailure& failure)
+{
+    ssize_t result = 0;
+    do
+        result = ::read(descriptor, &failure, sizeof failure);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+} // namespace
+
+UINT SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
+{
+    std::vector<std::string> words { path };
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    const UniqueFd standardInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    int pipeEnds[2] = { -1, -1 };
+    if (!standardInput || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return SE_ERR_OOM;
+    const UniqueFd statusReader(pipeEnds[0]);
+    UniqueFd statusWriter(pipeEnds[1]);
+
+    const pid_t middle = ::fork();
+    if (middle < 0)
+        return SE_ERR_OOM;
+    if (middle == 0)
+        becomeProgram(argv.data(), directory.c_str(), standardInput.get(), statusWriter.get());
+
+    statusWriter = UniqueFd();
+    waitForExit(middle);
+    StartFailure failure;
+    if (readFully(statusReader.get(), failure) == static_cast<ssize_t>(sizeof failure))
+        return resultCode(failure);
+    return programStartSucceeded;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/shell/shell_execute.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/base/text.h"
+#include "platform/shell/parameter_splitting.h"
+#include "platform/shell/program_start.h"
+
+namespace {
+
+HINSTANCE asInstance(UINT code) { return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(code)); }
+
+LPCSTR orEmpty(LPCSTR text) { return text ? text : ""; }
+
+} // namespace
+
+HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int)
+{
+    if (operation && !platform::EqualsIgnoringCase(operation, "open"))
+        return asInstance(SE_ERR_NOASSOC);
+    auto arguments = platform::SplitParameters(orEmpty(parameters));
+    if (!arguments)
+        return asInstance(ERROR_BAD_FORMAT);
+    return asInstance(platform::programStartSeam()({ orEmpty(file), std::move(*arguments), orEmpty(directory) }));
+}
