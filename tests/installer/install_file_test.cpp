@@ -1,0 +1,109 @@
+// InstallFile: copying one file of the installation, plain or compressed, into the target
+// directory without ever leaving a half-written file or harming the source.
+#include "installer/install_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/lzexpand/szdd_fixture.h"
+
+namespace {
+
+using namespace szdd_fixture;
+
+mode_t permissionsOf(const std::string& path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 0777;
+}
+
+class InstallFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directory(scratch.File("source"));
+        std::filesystem::create_directory(scratch.File("target"));
+    }
+
+    std::string Source() const { return scratch.File("source/kelvane"); }
+    std::string Target() const { return scratch.File("target/kelvane"); }
+
+    ScratchDirectory scratch;
+    const std::string content = SampleContent(30000);
+};
+
+TEST_F(InstallFileTest, PlainFileIsCopiedWithItsPermissions)
+{
+    WriteBytes(Source(), content);
+    ::chmod(Source().c_str(), 0751);
+
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(ReadBytes(Target()), content);
+    EXPECT_EQ(permissionsOf(Target()), 0751u);
+    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+}
+
+TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
+{
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    WriteBytes(Target(), SampleContent(50000));
+
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(ReadBytes(Target()), content);
+    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+}
+
+TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
+{
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    const std::string good = *ReadBytes(Source());
+    const std::string oldTarget = "the version installed before";
+    for (const Damage damage : {Damage::CutInHeader, Damage::CutInData, Damage::LengthOverstated, Damage::UnknownMethod}) {
+        SCOPED_TRACE(static_cast<int>(damage));
+        WriteBytes(Source(), Damaged(good, damage));
+
+        std::filesystem::remove(Target());
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
+
+        WriteBytes(Target(), oldTarget);
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(ReadBytes(Target()), oldTarget);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    }
+}
+
+TEST_F(InstallFileTest, NothingIsCopiedWithoutASourceOrATargetDirectory)
+{
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
+
+    WriteBytes(Source(), content);
+    EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str()), 0);
+    EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"source", "target"}));
+}
+
+TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)
+{
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    const std::string stored = *ReadBytes(Source());
+    std::filesystem::create_directory_symlink(scratch.File("source"), scratch.File("linked"));
+    std::filesystem::create_hard_link(Source(), scratch.File("target/kelvane"));
+
+    for (const std::string& target : {Source(), scratch.File("source/./kelvane"), scratch.File("target/../source/kelvane"),
+                                      scratch.File("linked/kelvane"), scratch.File("target/kelvane")}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(InstallFile(Source().c_str(), target.c_str()), 1);
+        EXPECT_EQ(ReadBytes(Source()), stored);
+        EXPECT_EQ(scratch.Entries("source"), std::set<std::string>{"kelvane"});
+    }
+}
+
+} // namespace
