@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "launcher/resources/kelvane_resources.h"
+#include "launcher/shell/win_main.h"
+#include "platform/kernel/program_entry.h"
+
+int main(int argc, char** argv)
+{
+    return platform::RunProgram(argc, argv,
+        platform::ProgramDescription{&WinMain, KelvaneResources(), platform::InstanceDetection::PerUserAndDisplay});
+}

@@ -21,3 +21,5 @@ std::size_t LiveIconCount();
 } // namespace platform
 
 BOOL DestroyIcon(HICON icon);
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);

@@ -1,0 +1,157 @@
+#include "platform/gdi/device_context.h"
+
+#include <cstdint>
+#include <map>
+
+#include "platform/host/window_surface.h"
+#include "platform/user/constants.h"
+#include "platform/user/registered_class.h"
+#include "platform/user/window.h"
+#include "platform/user/window_record.h"
+
+namespace platform {
+namespace {
+
+struct ContextTable {
+    std::map<std::uintptr_t, DeviceContext> contexts;
+    std::map<HWND, HDC> privateContexts;
+    std::uintptr_t nextHandle = 0x2000;
+};
+
+ContextTable& table()
+{
+    static ContextTable instance;
+    return instance;
+}
+
+RECT wholeClient(HWND window)
+{
+    RECT client{};
+    if (window)
+        GetClientRect(window, &client);
+    else
+        GetWindowRect(GetDesktopWindow(), &client);
+    return client;
+}
+
+HDC newContext(HWND window, bool privateToWindow)
+{
+    auto& t = table();
+    const auto handle = t.nextHandle++;
+    DeviceContext context;
+    context.handle = reinterpret_cast<HDC>(handle);
+    context.window = window;
+    context.clip = wholeClient(window);
+    context.privateToWindow = privateToWindow;
+    t.contexts.emplace(handle, context);
+    return context.handle;
+}
+
+bool hasPrivateContext(HWND window)
+{
+    const auto* record = FindWindowRecord(window);
+    return record && record->windowClass && (record->windowClass->fields.style & CS_OWNDC);
+}
+
+} // namespace
+
+DeviceContext* FindDeviceContext(HDC dc)
+{
+    auto& contexts = table().contexts;
+    const auto found = contexts.find(reinterpret_cast<std::uintptr_t>(dc));
+    return found == contexts.end() ? nullptr : &found->second;
+}
+
+HDC OpenPaintDC(HWND window, const RECT& area)
+{
+    const HDC dc = GetDC(window);
+    if (auto* context = FindDeviceContext(dc))
+        context->clip = area;
+    return dc;
+}
+
+std::optional<host::Canvas> CanvasOf(const DeviceContext& context)
+{
+    auto* record = FindWindowRecord(context.window);
+    if (!record || !record->surface)
+        return std::nullopt;
+    return record->surface->clientCanvas(context.clip);
+}
+
+std::uint32_t ToRgb(COLORREF colour)
+{
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+} // namespace platform
+
+HDC GetDC(HWND window)
+{
+    using namespace platform;
+    if (window && !FindWindowRecord(window))
+        return nullptr;
+    if (window && hasPrivateContext(window)) {
+        auto& privateContexts = table().privateContexts;
+        // A handle value is never reused, so an entry of a destroyed window is merely stale.
+        if (const auto found = privateContexts.find(window); found != privateContexts.end()) {
+            if (auto* context = FindDeviceContext(found->second)) {
+                context->clip = wholeClient(window);
+                return found->second;
+            }
+        }
+        const HDC dc = newContext(window, true);
+        privateContexts[window] = dc;
+        return dc;
+    }
+    return newContext(window, false);
+}
+
+int ReleaseDC(HWND, HDC dc)
+{
+    auto* context = platform::FindDeviceContext(dc);
+    if (!context)
+        return 0;
+    if (!context->privateToWindow)
+        platform::table().contexts.erase(reinterpret_cast<std::uintptr_t>(dc));
+    return 1;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF colour)
+{
+    auto* context = platform::FindDeviceContext(dc);
+    if (!context)
+        return 0;
+    const COLORREF previous = context->textColour;
+    context->textColour = colour;
+    return previous;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF colour)
+{
+    auto* context = platform::FindDeviceContext(dc);
+    if (!context)
+        return 0;
+    const COLORREF previous = context->backgroundColour;
+    context->backgroundColour = colour;
+    return previous;
+}
+
+int SetBkMode(HDC dc, int mode)
+{
+    auto* context = platform::FindDeviceContext(dc);
+    if (!context)
+        return 0;
+    const int previous = context->backgroundMode;
+    context->backgroundMode = mode;
+    return previous;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
+{
+    auto* context = platform::FindDeviceContext(dc);
+    if (!context)
+        return nullptr;
+    const HGDIOBJ previous = context->font;
+    context->font = object;
+    return previous;
+}

@@ -1,0 +1,104 @@
+#include "platform/host/canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/gdi/constants.h"
+#include "platform/host/look.h"
+
+namespace platform::host {
+namespace {
+
+QColor colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
+
+QImage toQImage(const Image& image)
+{
+    QImage result(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            result.setPixel(x, y, image.at(x, y));
+    return result;
+}
+
+} // namespace
+
+Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
+    : pixels_(pixels), widget_(widget), origin_(origin), clip_(clip)
+{
+}
+
+void Canvas::touched(const RECT& rect)
+{
+    if (widget_)
+        widget_->update(QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1,
+            rect.bottom - rect.top + 1));
+}
+
+void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
+{
+    QPainter painter(pixels_);
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), colour(rgb));
+    touched(rect);
+}
+
+void Canvas::drawFrame(const RECT& rect, std::uint32_t rgb)
+{
+    fillRect(RECT{rect.left, rect.top, rect.right, rect.top + 1}, rgb);
+    fillRect(RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, rgb);
+    fillRect(RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, rgb);
+    fillRect(RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, rgb);
+}
+
+void Canvas::drawImage(int x, int y, const Image& image)
+{
+    if (image.empty())
+        return;
+    QPainter painter(pixels_);
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    painter.drawImage(x, y, toQImage(image));
+    touched(RECT{x, y, x + image.width, y + image.height});
+}
+
+void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look)
+{
+    QPainter painter(pixels_);
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    painter.setFont(SystemFont());
+    const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    int alignment = Qt::AlignLeft;
+    if (flags & DT_CENTER)
+        alignment = Qt::AlignHCenter;
+    else if (flags & DT_RIGHT)
+        alignment = Qt::AlignRight;
+    if (flags & DT_VCENTER)
+        alignment |= Qt::AlignVCenter;
+    else if (flags & DT_BOTTOM)
+        alignment |= Qt::AlignBottom;
+    else
+        alignment |= Qt::AlignTop;
+    if (flags & DT_WORDBREAK)
+        alignment |= Qt::TextWordWrap;
+    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    if (look.opaque) {
+        const QRect bounds = painter.boundingRect(area, alignment, string);
+        painter.fillRect(bounds, colour(look.background));
+    }
+    painter.setPen(colour(look.colour));
+    painter.drawText(area, alignment, string);
+    touched(rect);
+}
+
+SIZE Canvas::textExtent(std::string_view text) const
+{
+    const QFontMetrics metrics(SystemFont());
+    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    return SIZE{metrics.horizontalAdvance(string), metrics.height()};
+}
+
+} // namespace platform::host

@@ -1,0 +1,41 @@
+#pragma once
+// Drawing on a window surface's pixel store, in client coordinates, clipped.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/base/image.h"
+#include "platform/base/types.h"
+
+class QImage;
+class QWidget;
+
+namespace platform::host {
+
+struct TextLook {
+    std::uint32_t colour = 0x000000;
+    std::uint32_t background = 0xFFFFFF;
+    bool opaque = true;
+};
+
+class Canvas {
+public:
+    Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip);
+
+    void fillRect(const RECT& rect, std::uint32_t rgb);
+    void drawImage(int x, int y, const Image& image);
+    void drawFrame(const RECT& rect, std::uint32_t rgb);
+    // Draws text in the system font; flags are the DT_ alignment flags.
+    void drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look);
+    SIZE textExtent(std::string_view text) const;
+
+private:
+    void touched(const RECT& rect);
+
+    QImage* pixels_;
+    QWidget* widget_;
+    POINT origin_;
+    RECT clip_;
+};
+
+} // namespace platform::host

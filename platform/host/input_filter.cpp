@@ -1,0 +1,148 @@
+#include "platform/host/input_filter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/host/key_mapping.h"
+#include "platform/host/surface_widget.h"
+#include "platform/host/window_surface.h"
+#include "platform/user/message_queue.h"
+
+namespace platform::host {
+namespace {
+
+// A host event kept for replay, with the widget it was meant for.
+struct KeptEvent {
+    QPointer<QWidget> receiver;
+    std::unique_ptr<QEvent> event;
+};
+
+bool replaying = false;
+
+std::shared_ptr<void> keep(QObject* receiver, const QEvent& event)
+{
+    auto kept = std::make_shared<KeptEvent>();
+    kept->receiver = qobject_cast<QWidget*>(receiver);
+    kept->event.reset(event.clone());
+    return kept;
+}
+
+void fillModifiers(InputEvent& input, Qt::KeyboardModifiers modifiers)
+{
+    input.shift = modifiers.testFlag(Qt::ShiftModifier);
+    input.control = modifiers.testFlag(Qt::ControlModifier);
+    input.alt = modifiers.testFlag(Qt::AltModifier);
+}
+
+MouseButton buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
+bool queueMouse(QObject* watched, const QMouseEvent& event, SurfaceWidget& surface)
+{
+    InputEvent input;
+    switch (event.type()) {
+    case QEvent::MouseMove: input.kind = InputKind::MouseMove; break;
+    case QEvent::MouseButtonRelease: input.kind = InputKind::MouseUp; break;
+    default: input.kind = InputKind::MouseDown; break; // the platform finds double-clicks itself
+    }
+    input.button = buttonOf(event.button());
+    if (input.kind != InputKind::MouseMove && input.button == MouseButton::None)
+        return true;
+    input.window = surface.window();
+    const QPoint global = event.globalPosition().toPoint();
+    input.screen = POINT{global.x(), global.y()};
+    input.leftHeld = event.buttons().testFlag(Qt::LeftButton);
+    input.rightHeld = event.buttons().testFlag(Qt::RightButton);
+    input.middleHeld = event.buttons().testFlag(Qt::MiddleButton);
+    fillModifiers(input, event.modifiers());
+    input.time = static_cast<DWORD>(event.timestamp());
+    input.hostEvent = keep(watched, event);
+    QueueInput(std::move(input));
+    return true;
+}
+
+bool queueKey(QObject* watched, const QKeyEvent& event, SurfaceWidget& surface)
+{
+    InputEvent input;
+    input.kind = event.type() == QEvent::KeyPress ? InputKind::KeyDown : InputKind::KeyUp;
+    input.window = surface.window();
+    input.virtualKey = VirtualKeyOf(event);
+    input.scanCode = static_cast<int>(event.nativeScanCode() & 0xFF);
+    input.autoRepeat = event.isAutoRepeat();
+    input.text = event.text().toLatin1().toStdString();
+    fillModifiers(input, event.modifiers());
+    // Shift+Tab arrives as its own key; keep the shift state it implies.
+    if (event.key() == Qt::Key_Backtab)
+        input.shift = true;
+    input.time = static_cast<DWORD>(event.timestamp());
+    input.hostEvent = keep(watched, event);
+    QueueInput(std::move(input));
+    return true;
+}
+
+class InputFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (replaying || !watched->isWidgetType())
+            return false;
+        SurfaceWidget* surface = SurfaceOf(watched);
+        if (!surface)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return queueMouse(watched, static_cast<QMouseEvent&>(*event), *surface);
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return queueKey(watched, static_cast<QKeyEvent&>(*event), *surface);
+        case QEvent::Close:
+            if (watched != surface)
+                return false;
+            event->ignore();
+            QueueInput(InputEvent{.kind = InputKind::CloseRequest, .window = surface->window()});
+            return true;
+        case QEvent::Move:
+            if (watched == surface && surface->isWindow() && !surface->movingItself && event->spontaneous()) {
+                const QPoint position = surface->pos();
+                QueueInput(InputEvent{.kind = InputKind::Moved, .window = surface->window(),
+                    .screen = POINT{position.x(), position.y()}});
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void InstallInputFilter(QApplication& application) { application.installEventFilter(new InputFilter(&application)); }
+
+void ReplayHostEvent(const std::shared_ptr<void>& hostEvent)
+{
+    const auto* kept = static_cast<const KeptEvent*>(hostEvent.get());
+    if (!kept || !kept->receiver)
+        return;
+    std::unique_ptr<QEvent> copy(kept->event->clone());
+    replaying = true;
+    QCoreApplication::sendEvent(kept->receiver, copy.get());
+    replaying = false;
+}
+
+} // namespace platform::host

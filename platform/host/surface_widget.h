@@ -1,0 +1,36 @@
+#pragma once
+// The toolkit widget behind a window surface.
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/base/types.h"
+
+namespace platform::host {
+
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(HWND window, QWidget* parent);
+
+    HWND window() const { return window_; }
+    QImage& pixels() { return pixels_; }
+    // Makes the pixel store the given size, keeping what it already shows.
+    void resizePixels(const QSize& size);
+    const QImage& pixels() const { return pixels_; }
+
+    POINT clientOrigin = {};
+    // Set while the platform itself moves the widget, so that only desktop moves are reported.
+    bool movingItself = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HWND window_;
+    QImage pixels_;
+};
+
+// The surface widget that a host widget belongs to (itself or its nearest ancestor), or null.
+SurfaceWidget* SurfaceOf(QObject* object);
+
+} // namespace platform::host

@@ -1,0 +1,177 @@
+#include "platform/host/window_surface.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWindow>
+
+#include "platform/host/application.h"
+#include "platform/host/canvas.h"
+#include "platform/host/look.h"
+#include "platform/host/non_client_painter.h"
+#include "platform/host/surface_widget.h"
+
+namespace platform::host {
+
+SurfaceWidget::SurfaceWidget(HWND window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), pixels_, event->rect());
+}
+
+void SurfaceWidget::resizePixels(const QSize& wanted)
+{
+    const QSize size = wanted.expandedTo(QSize(1, 1));
+    if (pixels_.size() == size)
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, pixels_);
+    pixels_ = std::move(resized);
+}
+
+SurfaceWidget* SurfaceOf(QObject* object)
+{
+    for (; object; object = object->parent())
+        if (auto* surface = dynamic_cast<SurfaceWidget*>(object))
+            return surface;
+    return nullptr;
+}
+
+WindowSurface::WindowSurface(HWND window, WindowSurface* parent)
+{
+    EnsureApplication();
+    widget_ = std::make_unique<SurfaceWidget>(window, parent ? parent->widget_.get() : nullptr);
+    if (!parent)
+        widget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    widget_->resize(1, 1);
+    widget_->resizePixels(QSize(1, 1));
+}
+
+WindowSurface::~WindowSurface() = default;
+
+void WindowSurface::setGeometry(const RECT& rect)
+{
+    const QRect geometry(rect.left, rect.top, std::max(1, rect.right - rect.left), std::max(1, rect.bottom - rect.top));
+    if (widget_->geometry() == geometry)
+        return;
+    widget_->movingItself = true;
+    widget_->setGeometry(geometry);
+    widget_->movingItself = false;
+    widget_->resizePixels(geometry.size());
+}
+
+void WindowSurface::setShown(bool shown)
+{
+    if (shown == widget_->isVisible())
+        return;
+    widget_->movingItself = true;
+    widget_->setVisible(shown);
+    widget_->movingItself = false;
+}
+
+void WindowSurface::raise() { widget_->raise(); }
+
+void WindowSurface::activate()
+{
+    if (!widget_->isVisible())
+        return;
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void WindowSurface::grabMouse()
+{
+    if (widget_->isVisible())
+        widget_->grabMouse();
+}
+
+void WindowSurface::releaseMouse() { widget_->releaseMouse(); }
+
+void WindowSurface::startSystemMove()
+{
+    if (auto* handle = widget_->windowHandle())
+        handle->startSystemMove();
+}
+
+void WindowSurface::startSystemResize()
+{
+    if (auto* handle = widget_->windowHandle())
+        handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+}
+
+void WindowSurface::setWaitCursor(bool waiting)
+{
+    if (waiting)
+        widget_->setCursor(Qt::WaitCursor);
+    else
+        widget_->unsetCursor();
+}
+
+void WindowSurface::setClientOrigin(POINT origin) { widget_->clientOrigin = origin; }
+
+POINT WindowSurface::clientOrigin() const { return widget_->clientOrigin; }
+
+Canvas WindowSurface::clientCanvas(const RECT& clip)
+{
+    return Canvas(&widget_->pixels(), widget_.get(), widget_->clientOrigin, clip);
+}
+
+void WindowSurface::paintNonClient(const NonClientLook& look)
+{
+    PaintNonClient(widget_->pixels(), look);
+    widget_->update();
+}
+
+void WindowSurface::showAsDesktopIcon(const RECT& iconRect, const std::string& title, bool active)
+{
+    const QFont font = SystemFont();
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromStdString(title);
+    const int iconWidth = iconRect.right - iconRect.left;
+    const int iconHeight = iconRect.bottom - iconRect.top;
+    const int titleWidth = std::min(metrics.horizontalAdvance(text) + 6, 3 * iconWidth);
+    const int width = std::max(iconWidth, titleWidth);
+    const int height = iconHeight + metrics.height() + 2;
+    const int left = iconRect.left - (width - iconWidth) / 2;
+    setGeometry(RECT{left, iconRect.top, left + width, iconRect.top + height});
+    widget_->clientOrigin = POINT{(width - iconWidth) / 2, 0};
+
+    QImage& pixels = widget_->pixels();
+    QPainter painter(&pixels);
+    painter.fillRect(pixels.rect(), QColor::fromRgb(colours::Desktop));
+    const QRect titleRect((width - titleWidth) / 2, iconHeight, titleWidth, metrics.height() + 2);
+    painter.fillRect(titleRect, QColor::fromRgb(active ? colours::ActiveCaption : colours::White));
+    painter.setPen(QColor::fromRgb(active ? colours::White : colours::Black));
+    painter.setFont(font);
+    painter.drawText(titleRect, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, titleWidth - 4));
+    widget_->update();
+}
+
+Image WindowSurface::snapshot() const
+{
+    const QImage& pixels = widget_->pixels();
+    Image image;
+    image.width = pixels.width();
+    image.height = pixels.height();
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.pixels.push_back(pixels.pixel(x, y) | 0xFF000000u);
+    return image;
+}
+
+HWND WindowSurface::window() const { return widget_->window(); }
+
+QWidget* WindowSurface::widget() const { return widget_.get(); }
+
+} // namespace platform::host

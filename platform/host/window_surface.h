@@ -1,0 +1,76 @@
+#pragma once
+// The host side of one window: a toolkit widget with a pixel store that keeps what the program
+// drew across host exposes. Top-level windows are frameless host windows (the platform draws
+// their frames); child windows are widgets inside their parent's surface.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/image.h"
+#include "platform/base/types.h"
+
+class QWidget;
+
+namespace platform::host {
+
+class SurfaceWidget;
+class Canvas;
+
+enum class FrameKind { None, Border, DialogFrame };
+
+// What the platform draws outside a window's client area.
+struct NonClientLook {
+    RECT insets;            // frame and caption widths: left, top, right, bottom
+    FrameKind frame = FrameKind::None;
+    bool caption = false;
+    bool systemMenuBox = false;
+    bool active = false;
+    std::string title;
+};
+
+class WindowSurface {
+public:
+    // A null parent makes a top-level surface.
+    WindowSurface(HWND window, WindowSurface* parent);
+    ~WindowSurface();
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+
+    // Top-level: screen coordinates; child: coordinates in the parent's surface.
+    void setGeometry(const RECT& rect);
+    void setShown(bool shown);
+    void raise();
+    void activate();
+    void grabMouse();
+    void releaseMouse();
+    void startSystemMove();
+    void startSystemResize();
+    void setWaitCursor(bool waiting);
+
+    // Where the client area starts inside the surface.
+    void setClientOrigin(POINT origin);
+    POINT clientOrigin() const;
+
+    // A canvas on the client area, clipped to clip (client coordinates).
+    Canvas clientCanvas(const RECT& clip);
+    void paintNonClient(const NonClientLook& look);
+
+    // A minimised top-level window is shown as a desktop icon: its client area (the icon) with
+    // the title below. iconRect is the icon's screen rectangle.
+    void showAsDesktopIcon(const RECT& iconRect, const std::string& title, bool active);
+
+    // The pixels as last drawn (tests and screenshots).
+    Image snapshot() const;
+
+    HWND window() const;
+    QWidget* widget() const;
+
+private:
+    std::unique_ptr<SurfaceWidget> widget_;
+};
+
+// Sends a host event kept with a queued input message back to the widget it was meant for:
+// how a control built on a host widget receives the input the message loop dispatched to it.
+void ReplayHostEvent(const std::shared_ptr<void>& hostEvent);
+
+} // namespace platform::host

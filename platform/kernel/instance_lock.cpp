@@ -1,0 +1,50 @@
+#include "platform/kernel/instance_lock.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The display the program shows on, made safe for a file name.
+std::string displayName()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        display = std::getenv("WAYLAND_DISPLAY");
+    std::string name = display && *display ? display : "none";
+    for (char& c : name)
+        if (c == '/' || c == ':')
+            c = '_';
+    return name;
+}
+
+std::string lockDirectory()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return runtime;
+    return "/tmp";
+}
+
+} // namespace
+
+InstanceLock::InstanceLock(const std::string& programName)
+{
+    const std::string path = lockDirectory() + "/" + programName + "-" + std::to_string(getuid()) + "-"
+        + displayName() + ".lock";
+    descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Without a lock file no instance can be detected; the program then runs as the first one.
+    acquired_ = descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
+}
+
+InstanceLock::~InstanceLock()
+{
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
+
+} // namespace platform

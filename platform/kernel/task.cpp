@@ -1,0 +1,3 @@
+#include "platform/kernel/task.h"
+
+UINT SetHandleCount(UINT count) { return count; }

@@ -1,0 +1,7 @@
+#include "platform/user/idle_tasks.h"
+
+namespace platform {
+
+void RunIdleTasks() {}
+
+} // namespace platform

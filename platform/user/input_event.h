@@ -1,0 +1,44 @@
+#pragma once
+// Raw input as the host reports it, before it becomes window messages.
+
+#include <memory>
+#include <string>
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+enum class InputKind {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    KeyDown,
+    KeyUp,
+    CloseRequest,   // the desktop asked a top-level window to close
+    Moved,          // the desktop moved a top-level window (a caption drag)
+    Notification,   // a host control reported a user action (a WM_COMMAND notification)
+};
+
+enum class MouseButton { None, Left, Right, Middle };
+
+struct InputEvent {
+    InputKind kind = InputKind::MouseMove;
+    HWND window = nullptr;     // the window the host delivered the event to
+    POINT screen;              // cursor position (mouse), new top-left corner (Moved)
+    MouseButton button = MouseButton::None;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool middleHeld = false;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    int virtualKey = 0;
+    int scanCode = 0;
+    bool autoRepeat = false;
+    std::string text;          // characters a key press types
+    UINT notificationCode = 0;
+    DWORD time = 0;            // milliseconds
+    std::shared_ptr<void> hostEvent; // the host's own event, for controls that replay it
+};
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/user/message_queue.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/user/constants.h"
+#include "platform/user/input_translation.h"
+#include "platform/user/paint_queue.h"
+#include "platform/user/window.h"
+
+namespace platform {
+namespace {
+
+struct Queue {
+    std::deque<MSG> posted;
+    std::deque<InputEvent> input;
+    bool quitPosted = false;
+    int quitCode = 0;
+};
+
+Queue& queue()
+{
+    static Queue instance;
+    return instance;
+}
+
+bool matches(const MSG& message, HWND window, UINT first, UINT last)
+{
+    if (window && message.hwnd != window && !IsChild(window, message.hwnd))
+        return false;
+    return (first == 0 && last == 0) || (message.message >= first && message.message <= last);
+}
+
+} // namespace
+
+void QueuePostedMessage(const MSG& message) { queue().posted.push_back(message); }
+
+void QueueInput(InputEvent event) { queue().input.push_back(std::move(event)); }
+
+bool HasPendingInput() { return !queue().input.empty(); }
+
+void ResetMessageQueue() { queue() = Queue{}; }
+
+void QueueQuit(int exitCode)
+{
+    queue().quitPosted = true;
+    queue().quitCode = exitCode;
+}
+
+std::optional<MSG> TakeMessage(HWND window, UINT first, UINT last, bool remove)
+{
+    auto& q = queue();
+    const auto posted = std::find_if(q.posted.begin(), q.posted.end(),
+        [&](const MSG& message) { return matches(message, window, first, last); });
+    if (posted != q.posted.end()) {
+        const MSG message = *posted;
+        if (remove)
+            q.posted.erase(posted);
+        return message;
+    }
+    if (q.quitPosted) {
+        if (remove)
+            q.quitPosted = false;
+        MSG quit;
+        quit.message = WM_QUIT;
+        quit.wParam = static_cast<WPARAM>(q.quitCode);
+        return quit;
+    }
+    // Raw input becomes a message only when it is taken; an event may turn into nothing
+    // (a click on a disabled window), in which case the next one is tried.
+    while (remove && !window && !q.input.empty()) {
+        InputEvent event = std::move(q.input.front());
+        q.input.pop_front();
+        if (auto message = TranslateInput(event))
+            return message;
+    }
+    if (auto paint = NextPaintMessage(); paint && matches(*paint, window, first, last))
+        return paint;
+    return std::nullopt;
+}
+
+} // namespace platform

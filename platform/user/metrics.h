@@ -1,0 +1,13 @@
+#pragma once
+// System metrics.
+
+#include "platform/base/types.h"
+
+int GetSystemMetrics(int index);
+
+namespace platform {
+
+// Makes the screen report this size (tests); a size of 0 x 0 goes back to the real screen.
+void SetScreenSizeForTesting(int width, int height);
+
+} // namespace platform
