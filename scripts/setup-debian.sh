@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libinih-dev libmspack-dev libx11-dev
   # fixtures: PE resources, ICO images, SZDD archives, resource cross-checks
-  binutils-mingw-w64-x86-64 imagemagick mscompress icoutils
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
   # the desktop's icon theme, for programs that carry no icon of their own
