@@ -1,6 +1,7 @@
 #include "platform/owl/application.h"
 
 #include "platform/user/messages.h"
+#include "platform/user/modal_loop.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int TApplication::MessageLoop()
 {
     MSG message;
     while (GetMessage(&message, nullptr, 0, 0)) {
+        if (platform::PreTranslateMessage(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }

@@ -1,0 +1,20 @@
+#pragma once
+// Modal loops (message boxes, modal dialogs, the open-file dialog): the owner is disabled and
+// every other window of the program keeps working, because the loop goes on dispatching.
+
+#include <functional>
+
+#include "platform/base/types.h"
+#include "platform/user/messages.h"
+
+namespace platform {
+
+// Runs the message loop until finished() says so. The owner (and its top-level window) is
+// disabled for the duration. A WM_QUIT met on the way ends the loop and is put back.
+void RunModalLoop(HWND owner, const std::function<bool()>& finished);
+
+// What every message loop does with a message before dispatching it: the keyboard interface
+// of dialogs. True when the message was handled.
+bool PreTranslateMessage(MSG& message);
+
+} // namespace platform
