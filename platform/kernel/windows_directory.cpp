@@ -32,9 +32,11 @@ std::string withoutTrailingSeparators(std::string path)
 
 } // namespace
 
+std::string ConfiguredWindowsDirectory() { return withoutTrailingSeparators(configuredDirectory()); }
+
 std::string WindowsDirectory()
 {
-    auto directory = withoutTrailingSeparators(configuredDirectory());
+    auto directory = ConfiguredWindowsDirectory();
     std::error_code ignored;
     if (!std::filesystem::exists(directory, ignored))
         std::filesystem::create_directories(directory, ignored);

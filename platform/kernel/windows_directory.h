@@ -12,6 +12,9 @@ namespace platform {
 // missing; a failure to make it shows later, when a file in it is written.
 std::string WindowsDirectory();
 
+// The same path, without looking at the disk.
+std::string ConfiguredWindowsDirectory();
+
 } // namespace platform
 
 // Copies the directory's path into buffer and returns its length; when the buffer is too small,

@@ -1,0 +1,43 @@
+#pragma once
+// Profile files: the settings files in the INI form, read and written by section and key.
+//
+// A bare file name (kelvane.ini, win.ini) is a file of the Windows directory, matched without
+// regard to case when there is no exact match; any other name is a path. Sections and keys
+// match without regard to case; blanks around keys and values do not count.
+//
+// How it works. Each file is kept parsed in memory after its first use. It is looked at on disk
+// again (inode, size, modification time; parsed again only when one differs) at its first use
+// after each FlushProfileWrites, that is once per turn of the message loop, and at every use
+// while it is missing or was changed within the last two seconds; so a file changed behind the
+// process is seen at the next turn at the latest, and a file just written is seen at once.
+//
+// A write changes the file in memory and reserves disk space for its new text in an unnamed
+// file beside it, so a disk that refuses (full, read-only, the directory missing or not a
+// directory) shows in that write's result, which is FALSE. The changes of a burst then reach
+// the disk together at FlushProfileWrites: the new text is written, synced and renamed over the
+// file, so the file is always either the old one or the new one, complete; a process that dies
+// before leaves the old one (and no stray file, where the file system supports unnamed files).
+// Reads see pending changes. A save of n keys costs time linear in n plus one write of the file.
+// The profile calls belong to the thread that runs the message loop.
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+// Ends the burst: puts every pending change on disk. The message loop calls it before it waits,
+// and it runs at exit too.
+void FlushProfileWrites();
+
+} // namespace platform
+
+// Copies the value (or defaultValue when the key is missing) into buffer, cut to size - 1
+// characters; returns the characters copied. A key present with an empty value gives "".
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR file);
+// The value's leading signed decimal number; 0 when the value holds none, defaultValue when the
+// key is missing. Negative numbers come back as their UINT pattern (cast to int to recover them).
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file);
+// Sets key to value; a null value deletes the key, a null key the whole section. Makes the file
+// and the Windows directory when they are missing. FALSE when the change cannot be stored.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+// GetPrivateProfileString on win.ini.
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);

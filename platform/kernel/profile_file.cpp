@@ -1,0 +1,323 @@
+#include "platform/kernel/profile_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view blanks = " \t";
+
+// The first and one-past-last positions of text[from, to) without surrounding blanks.
+std::pair<std::size_t, std::size_t> trimmedRange(std::string_view text, std::size_t from, std::size_t to)
+{
+    while (from < to && (text[from] == ' ' || text[from] == '\t'))
+        ++from;
+    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
+        --to;
+    return { from, to };
+}
+
+std::uint32_t narrow(std::size_t value) { return static_cast<std::uint32_t>(value); }
+
+} // namespace
+
+ProfileFile::ProfileFile() { sections_.emplace_back(); }
+
+ProfileFile::ProfileFile(std::vector<char> text) : base_(std::move(text)) { parse(); }
+
+void ProfileFile::parse()
+{
+    sections_.clear();
+    sections_.emplace_back();
+    const std::string_view text(base_.data(), base_.size());
+    if (const auto firstBreak = text.find('\n'); firstBreak != std::string_view::npos && firstBreak > 0
+        && text[firstBreak - 1] == '\r')
+        newline_ = "\r\n";
+
+    std::size_t pendingBlankLines = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const void* found = std::memchr(text.data() + position, '\n', text.size() - position);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        auto line = text.substr(position, end - position);
+        position = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+
+        const auto first = line.find_first_not_of(blanks);
+        if (first == std::string_view::npos) {
+            ++pendingBlankLines;
+            continue;
+        }
+        if (line[first] == '[') {
+            sections_.back().trailingBlankLines = std::exchange(pendingBlankLines, 0);
+            const auto close = line.find(']', first);
+            const auto [nameStart, nameEnd] = trimmedRange(line, first + 1, close == std::string_view::npos ? line.size() : close);
+            Section section;
+            section.header = line;
+            section.nameStart = narrow(nameStart);
+            section.nameLength = narrow(nameEnd - nameStart);
+            sections_.push_back(std::move(section));
+            const auto index = narrow(sections_.size() - 1);
+            sectionIndex_.insertIfAbsent(sections_.back().name(), index,
+                [this](std::uint32_t at) { return sections_[at].name(); });
+            continue;
+        }
+        auto& section = sections_.back();
+        section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line {});
+        addLine(section, line);
+    }
+    sections_.back().trailingBlankLines = pendingBlankLines;
+
+    size_ = 0;
+    for (const auto& section : sections_)
+        size_ += sectionSize(section);
+}
+
+void ProfileFile::addLine(Section& section, std::string_view text)
+{
+    Line line { .text = text };
+    const auto equals = text.find('=');
+    const bool inSection = &section != &sections_.front();
+    const bool comment = text[text.find_first_not_of(blanks)] == ';';
+    if (inSection && !comment && equals != std::string_view::npos) {
+        const auto [keyStart, keyEnd] = trimmedRange(text, 0, equals);
+        const auto [valueStart, valueEnd] = trimmedRange(text, equals + 1, text.size());
+        line.keyStart = narrow(keyStart);
+        line.keyLength = narrow(keyEnd - keyStart);
+        line.valueStart = narrow(valueEnd > valueStart ? valueStart : equals + 1);
+        line.valueLength = narrow(valueEnd - valueStart);
+        line.isEntry = keyEnd > keyStart;
+    }
+    section.lines.push_back(line);
+    if (line.isEntry)
+        section.keys.insertIfAbsent(line.key(), narrow(section.lines.size() - 1),
+            [&section](std::uint32_t at) { return section.lines[at].key(); });
+}
+
+std::optional<std::uint32_t> ProfileFile::findSection(std::string_view name) const
+{
+    return sectionIndex_.find(name, [this](std::uint32_t at) { return sections_[at].name(); });
+}
+
+std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key) const
+{
+    return section.keys.find(key, [&section](std::uint32_t at) { return section.lines[at].key(); });
+}
+
+std::optional<std::string_view> ProfileFile::value(std::string_view section, std::string_view key) const
+{
+    const auto sectionAt = findSection(section);
+    if (!sectionAt)
+        return std::nullopt;
+    const auto& found = sections_[*sectionAt];
+    const auto lineAt = findLine(found, key);
+    if (!lineAt)
+        return std::nullopt;
+    return found.lines[*lineAt].value();
+}
+
+std::size_t ProfileFile::sectionSize(const Section& section) const
+{
+    if (section.erased)
+        return 0;
+    std::size_t size = section.header.empty() ? 0 : lineSize(section.header.size());
+    for (const auto& line : section.lines) {
+        if (!line.erased)
+            size += lineSize(line.text.size());
+    }
+    return size + section.trailingBlankLines * newline_.size();
+}
+
+std::optional<std::size_t> ProfileFile::sectionEndingTheText() const
+{
+    for (auto at = sections_.size(); at-- > 0;) {
+        const auto& section = sections_[at];
+        if (!section.erased && (!section.header.empty() || !section.lines.empty() || section.trailingBlankLines > 0))
+            return at;
+    }
+    return std::nullopt;
+}
+
+bool ProfileFile::needsBlankLineBeforeNewSection() const
+{
+    const auto last = sectionEndingTheText();
+    return last && sections_[*last].trailingBlankLines == 0;
+}
+
+std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) const
+{
+    Edit edit { .change = change, .section = findSection(change.section), .line = std::nullopt };
+    switch (change.kind) {
+    case ProfileChange::Kind::setValue: {
+        const auto entrySize = lineSize(change.key.size() + 1 + change.value.size());
+        if (!edit.section) {
+            const auto blankLine = needsBlankLineBeforeNewSection() ? newline_.size() : 0;
+            edit.sizeAfter = size_ + blankLine + lineSize(change.section.size() + 2) + entrySize;
+            return edit;
+        }
+        edit.line = findLine(sections_[*edit.section], change.key);
+        if (!edit.line) {
+            edit.sizeAfter = size_ + entrySize;
+            return edit;
+        }
+        const auto& line = sections_[*edit.section].lines[*edit.line];
+        if (line.value() == change.value)
+            return std::nullopt;
+        edit.sizeAfter = size_ - line.text.size() + line.valueStart + change.value.size();
+        return edit;
+    }
+    case ProfileChange::Kind::eraseKey: {
+        if (!edit.section)
+            return std::nullopt;
+        std::size_t removed = 0;
+        for (const auto& line : sections_[*edit.section].lines) {
+            if (line.isEntry && !line.erased && ProfileNameIndex::sameName(line.key(), change.key))
+                removed += lineSize(line.text.size());
+        }
+        if (removed == 0)
+            return std::nullopt;
+        edit.sizeAfter = size_ - removed;
+        return edit;
+    }
+    case ProfileChange::Kind::eraseSection: {
+        if (!edit.section)
+            return std::nullopt;
+        std::size_t removed = 0;
+        for (const auto& section : sections_) {
+            if (!section.erased && !section.header.empty() && ProfileNameIndex::sameName(section.name(), change.section))
+                removed += sectionSize(section);
+        }
+        edit.sizeAfter = size_ - removed;
+        return edit;
+    }
+    }
+    return std::nullopt;
+}
+
+void ProfileFile::apply(const Edit& edit)
+{
+    const auto& change = edit.change;
+    switch (change.kind) {
+    case ProfileChange::Kind::setValue:
+        if (edit.line) {
+            auto& line = sections_[*edit.section].lines[*edit.line];
+            line.text = arena_.join({ line.text.substr(0, line.valueStart), change.value });
+            line.valueLength = narrow(change.value.size());
+        } else if (edit.section) {
+            appendEntry(*edit.section, change.key, change.value);
+        } else {
+            // A new section stands apart from the text before it by one blank line.
+            if (needsBlankLineBeforeNewSection())
+                sections_[*sectionEndingTheText()].trailingBlankLines = 1;
+            appendSection(change.section);
+            appendEntry(narrow(sections_.size() - 1), change.key, change.value);
+        }
+        break;
+    case ProfileChange::Kind::eraseKey: {
+        auto& section = sections_[*edit.section];
+        const auto keyAt = [&section](std::uint32_t at) { return section.lines[at].key(); };
+        section.keys.erase(change.key, keyAt);
+        for (auto& line : section.lines) {
+            if (line.isEntry && ProfileNameIndex::sameName(line.key(), change.key)) {
+                line.erased = true;
+                section.hasErasedLines = true;
+            }
+        }
+        break;
+    }
+    case ProfileChange::Kind::eraseSection:
+        sectionIndex_.erase(change.section, [this](std::uint32_t at) { return sections_[at].name(); });
+        for (auto& section : sections_) {
+            if (!section.header.empty() && ProfileNameIndex::sameName(section.name(), change.section))
+                section.erased = true;
+        }
+        break;
+    }
+    size_ = edit.sizeAfter;
+}
+
+ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
+{
+    Section section;
+    section.header = arena_.join({ "[", name, "]" });
+    section.nameStart = 1;
+    section.nameLength = narrow(name.size());
+    sections_.push_back(std::move(section));
+    sectionIndex_.insert(name, narrow(sections_.size() - 1));
+    return sections_.back();
+}
+
+void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std::string_view value)
+{
+    auto& section = sections_[sectionAt];
+    section.lines.push_back({
+        .text = arena_.join({ key, "=", value }),
+        .keyStart = 0,
+        .keyLength = narrow(key.size()),
+        .valueStart = narrow(key.size() + 1),
+        .valueLength = narrow(value.size()),
+        .isEntry = true,
+    });
+    section.keys.insert(key, narrow(section.lines.size() - 1));
+}
+
+void ProfileFile::rebuildSectionIndex()
+{
+    sectionIndex_.clear();
+    for (std::uint32_t at = 1; at < sections_.size(); ++at)
+        sectionIndex_.insertIfAbsent(sections_[at].name(), at, [this](std::uint32_t i) { return sections_[i].name(); });
+}
+
+std::string_view ProfileFile::compactText()
+{
+    std::size_t size = 0;
+    for (const auto& section : sections_)
+        size += sectionSize(section);
+
+    std::vector<char> text(size);
+    char* out = text.data();
+    const auto put = [&](std::string_view line) {
+        if (!line.empty())
+            std::memcpy(out, line.data(), line.size());
+        const std::string_view placed(out, line.size());
+        out += line.size();
+        std::memcpy(out, newline_.data(), newline_.size());
+        out += newline_.size();
+        return placed;
+    };
+
+    std::vector<Section> kept;
+    kept.reserve(sections_.size());
+    for (auto& section : sections_) {
+        if (section.erased)
+            continue;
+        if (!section.header.empty())
+            section.header = put(section.header);
+        if (section.hasErasedLines) {
+            std::erase_if(section.lines, [](const Line& line) { return line.erased; });
+            section.keys.clear();
+            for (std::uint32_t at = 0; at < section.lines.size(); ++at) {
+                if (section.lines[at].isEntry)
+                    section.keys.insertIfAbsent(section.lines[at].key(), at,
+                        [&section](std::uint32_t i) { return section.lines[i].key(); });
+            }
+            section.hasErasedLines = false;
+        }
+        for (auto& line : section.lines)
+            line.text = put(line.text);
+        for (std::size_t blank = 0; blank < section.trailingBlankLines; ++blank)
+            put({});
+        kept.push_back(std::move(section));
+    }
+    sections_ = std::move(kept);
+    rebuildSectionIndex();
+    base_ = std::move(text);
+    arena_.clear();
+    size_ = size;
+    return { base_.data(), base_.size() };
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// One profile file held in memory. Its lines are kept as they stand in the file, so a rewrite
+// keeps comments, blank lines, other sections and the spelling of every untouched line; an index
+// finds sections and keys without regard to case; and the size of the file's text is kept up to
+// date by every change, so the space for a rewrite can be reserved before the change is made.
+//
+// The form: "[name]" opens a section; "key=value" lines hold entries, blanks around keys and
+// values not counting; lines starting with ';' are comments; lines before the first section
+// hold no entries. The first section of a name and the first key of a name in it are the ones
+// read and written; deleting a section or a key deletes every one of that name.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/kernel/profile_name_index.h"
+#include "platform/kernel/profile_text_arena.h"
+
+namespace platform {
+
+struct ProfileChange {
+    enum class Kind { setValue, eraseKey, eraseSection };
+    Kind kind = Kind::setValue;
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
+class ProfileFile {
+public:
+    // A change found in the file and the size the file's text has once it is made.
+    struct Edit {
+        ProfileChange change;
+        std::optional<std::uint32_t> section;
+        std::optional<std::uint32_t> line;
+        std::size_t sizeAfter = 0;
+    };
+
+    ProfileFile();
+    explicit ProfileFile(std::vector<char> text);
+    ProfileFile(ProfileFile&&) = default;
+    ProfileFile& operator=(ProfileFile&&) = default;
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+
+    // Nothing when the change would leave the file as it is.
+    std::optional<Edit> plan(const ProfileChange& change) const;
+    // Makes a change planned on the file as it stands now.
+    void apply(const Edit& edit);
+
+    std::size_t size() const { return size_; }
+    // Lays the whole text out afresh in one block (dropping what changes left behind) and returns it.
+    std::string_view compactText();
+
+private:
+    struct Line {
+        std::string_view text; // the line without its line break
+        std::uint32_t keyStart = 0;
+        std::uint32_t keyLength = 0;
+        std::uint32_t valueStart = 0;
+        std::uint32_t valueLength = 0;
+        bool isEntry = false;
+        bool erased = false;
+
+        std::string_view key() const { return text.substr(keyStart, keyLength); }
+        std::string_view value() const { return text.substr(valueStart, valueLength); }
+    };
+
+    struct Section {
+        std::string_view header; // "[name]" as written; empty for the lines before the first section
+        std::uint32_t nameStart = 0;
+        std::uint32_t nameLength = 0;
+        std::vector<Line> lines;
+        std::size_t trailingBlankLines = 0;
+        ProfileNameIndex keys;
+        bool erased = false;
+        bool hasErasedLines = false;
+
+        std::string_view name() const { return header.substr(nameStart, nameLength); }
+    };
+
+    void parse();
+    void addLine(Section& section, std::string_view text);
+    std::optional<std::uint32_t> findSection(std::string_view name) const;
+    std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
+    std::size_t lineSize(std::size_t textLength) const { return textLength + newline_.size(); }
+    std::size_t sectionSize(const Section& section) const;
+    // The last section that puts any line into the text, or nothing for an empty text.
+    std::optional<std::size_t> sectionEndingTheText() const;
+    bool needsBlankLineBeforeNewSection() const;
+    Section& appendSection(std::string_view name);
+    void appendEntry(std::uint32_t section, std::string_view key, std::string_view value);
+    void rebuildSectionIndex();
+
+    std::vector<char> base_;
+    ProfileTextArena arena_;
+    std::vector<Section> sections_;
+    ProfileNameIndex sectionIndex_;
+    std::string_view newline_ = "\n";
+    std::size_t size_ = 0;
+};
+
+} // namespace platform

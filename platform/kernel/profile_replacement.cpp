@@ -1,0 +1,151 @@
+#include "platform/kernel/profile_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t smallestReservation = 16 * 1024;
+constexpr int namingAttempts = 100;
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int descriptor, std::string_view text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const auto written = ::pwrite(descriptor, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+void syncDirectory(const std::string& directory)
+{
+    // The rename is already visible; syncing the directory only makes it durable, so a failure
+    // here changes nothing the caller could act on.
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+std::string freshName(const std::string& target)
+{
+    static unsigned counter = 0;
+    return target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+} // namespace
+
+std::optional<ProfileReplacement> ProfileReplacement::create(const std::string& target)
+{
+    const int unnamed = ::open(directoryOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (unnamed >= 0)
+        return ProfileReplacement(unnamed, target, {});
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return std::nullopt;
+    std::string name = target + ".new-XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named < 0)
+        return std::nullopt;
+    return ProfileReplacement(named, target, std::move(name));
+}
+
+ProfileReplacement::ProfileReplacement(int descriptor, std::string target, std::string temporaryName)
+    : descriptor_(descriptor), target_(std::move(target)), temporaryName_(std::move(temporaryName))
+{
+}
+
+ProfileReplacement::ProfileReplacement(ProfileReplacement&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), target_(std::move(other.target_)),
+      temporaryName_(std::exchange(other.temporaryName_, {})), reserved_(other.reserved_)
+{
+}
+
+ProfileReplacement& ProfileReplacement::operator=(ProfileReplacement&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        target_ = std::move(other.target_);
+        temporaryName_ = std::exchange(other.temporaryName_, {});
+        reserved_ = other.reserved_;
+    }
+    return *this;
+}
+
+ProfileReplacement::~ProfileReplacement() { release(); }
+
+void ProfileReplacement::release()
+{
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
+    if (!temporaryName_.empty())
+        ::unlink(std::exchange(temporaryName_, {}).c_str());
+}
+
+bool ProfileReplacement::reserve(std::size_t size)
+{
+    if (size <= reserved_)
+        return true;
+    // Room grows by doubling, so a burst of n changes asks the disk only about log n times; when
+    // the double does not fit, exactly what is needed may still.
+    const auto generous = std::max({ size, reserved_ * 2, smallestReservation });
+    for (const auto candidate : { generous, size }) {
+        if (::posix_fallocate(descriptor_, 0, static_cast<off_t>(candidate)) == 0) {
+            reserved_ = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ProfileDiskState> ProfileReplacement::commit(std::string_view text, std::optional<mode_t> mode)
+{
+    if (!writeAll(descriptor_, text) || ::ftruncate(descriptor_, static_cast<off_t>(text.size())) != 0)
+        return std::nullopt;
+    if (mode && ::fchmod(descriptor_, *mode & 07777) != 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::fsync(descriptor_) != 0 || ::fstat(descriptor_, &status) != 0)
+        return std::nullopt;
+    if (temporaryName_.empty()) {
+        const auto self = "/proc/self/fd/" + std::to_string(descriptor_);
+        for (int attempt = 0; attempt < namingAttempts && temporaryName_.empty(); ++attempt) {
+            auto name = freshName(target_);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                temporaryName_ = std::move(name);
+            else if (errno != EEXIST)
+                return std::nullopt;
+        }
+        if (temporaryName_.empty())
+            return std::nullopt;
+    }
+    if (::rename(temporaryName_.c_str(), target_.c_str()) != 0)
+        return std::nullopt;
+    temporaryName_.clear();
+    syncDirectory(directoryOf(target_));
+    release();
+    return ProfileDiskState::of(status);
+}
+
+} // namespace platform

@@ -1,0 +1,206 @@
+#include "platform/kernel/profile_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/kernel/file_search.h"
+#include "platform/kernel/windows_directory.h"
+
+namespace platform {
+namespace {
+
+// A file changed within this time of being looked at may change again without its size or
+// modification time showing it (coarse file-system clocks), so it is looked at on every use.
+constexpr time_t recentSeconds = 2;
+
+bool isBareName(std::string_view fileName) { return fileName.find_first_of("/\\") == std::string_view::npos; }
+
+bool changedRecently(const ProfileDiskState& state)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto age = now.tv_sec - state.modified.tv_sec;
+    return age < recentSeconds || (age == recentSeconds && now.tv_nsec < state.modified.tv_nsec);
+}
+
+struct FileContents {
+    std::vector<char> bytes;
+    struct stat status {};
+};
+
+std::optional<FileContents> readRegularFile(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    FileContents contents;
+    bool complete = ::fstat(descriptor, &contents.status) == 0 && S_ISREG(contents.status.st_mode);
+    if (complete) {
+        // One byte more than the file holds lets the read that meets its end do so without growing.
+        contents.bytes.resize(static_cast<std::size_t>(contents.status.st_size) + 1);
+        std::size_t done = 0;
+        while (complete) {
+            if (done == contents.bytes.size())
+                contents.bytes.resize(done + 4096);
+            const auto got = ::read(descriptor, contents.bytes.data() + done, contents.bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            complete = got >= 0;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        contents.bytes.resize(done);
+    }
+    ::close(descriptor);
+    if (!complete)
+        return std::nullopt;
+    return contents;
+}
+
+} // namespace
+
+ProfileStore& ProfileStore::instance()
+{
+    // Destroyed at exit, which puts any pending burst on disk.
+    static ProfileStore store;
+    return store;
+}
+
+ProfileStore::~ProfileStore() { flush(); }
+
+const std::string& ProfileStore::requestPath(std::string_view fileName)
+{
+    if (isBareName(fileName)) {
+        request_ = ConfiguredWindowsDirectory();
+        request_ += '/';
+        request_ += fileName;
+    } else {
+        request_.assign(fileName);
+    }
+    return request_;
+}
+
+ProfileStore::Location ProfileStore::locate(const std::string& request, std::string_view fileName) const
+{
+    struct stat status {};
+    if (::stat(request.c_str(), &status) == 0)
+        return { request, status };
+    if (errno == ENOENT && isBareName(fileName)) {
+        const auto directory = request.substr(0, request.size() - fileName.size() - 1);
+        if (auto found = FindInDirectory(directory, fileName); found && ::stat(found->c_str(), &status) == 0)
+            return { *found, status };
+    }
+    return { request, std::nullopt };
+}
+
+void ProfileStore::refresh(CachedProfile& profile, const std::optional<struct stat>& status) const
+{
+    profile.checkedInTurn = turn_;
+    if (status && S_ISREG(status->st_mode)) {
+        const auto state = ProfileDiskState::of(*status);
+        if (profile.disk && profile.disk->sameFileAs(state)) {
+            profile.checkOnEveryUse = changedRecently(state);
+            return;
+        }
+        if (auto contents = readRegularFile(profile.path)) {
+            profile.file = ProfileFile(std::move(contents->bytes));
+            profile.disk = ProfileDiskState::of(contents->status);
+            profile.checkOnEveryUse = changedRecently(*profile.disk);
+            return;
+        }
+    }
+    profile.file = ProfileFile();
+    profile.disk.reset();
+    profile.checkOnEveryUse = true;
+}
+
+ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
+{
+    const auto& request = requestPath(fileName);
+    if (const auto known = byRequest_.find(request); known != byRequest_.end()) {
+        auto& profile = *known->second;
+        if (profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse))
+            return profile;
+    }
+    auto location = locate(request, fileName);
+    auto& slot = byPath_[location.path];
+    if (!slot) {
+        slot = std::make_unique<CachedProfile>();
+        slot->path = location.path;
+    }
+    byRequest_.insert_or_assign(request, slot.get());
+    if (!slot->pending)
+        refresh(*slot, location.status);
+    return *slot;
+}
+
+const ProfileFile& ProfileStore::read(std::string_view fileName) { return current(fileName).file; }
+
+bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
+{
+    const std::filesystem::path path(profile.path);
+    if (inWindowsDirectory) {
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+    }
+    struct stat status {};
+    if (::stat(profile.path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return false;
+    profile.pending = ProfileReplacement::create(profile.path);
+    return profile.pending.has_value();
+}
+
+bool ProfileStore::change(std::string_view fileName, const ProfileChange& change)
+{
+    auto& profile = current(fileName);
+    const auto edit = profile.file.plan(change);
+    if (!edit)
+        return true;
+    const bool startsBurst = !profile.pending;
+    if (startsBurst && !startBurst(profile, isBareName(fileName)))
+        return false;
+    if (!profile.pending->reserve(edit->sizeAfter)) {
+        if (startsBurst)
+            profile.pending.reset();
+        return false;
+    }
+    profile.file.apply(*edit);
+    return true;
+}
+
+void ProfileStore::commit(CachedProfile& profile)
+{
+    const auto text = profile.file.compactText();
+    const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
+    const auto written = profile.pending->commit(text, mode);
+    profile.pending.reset();
+    if (written) {
+        profile.disk = written;
+        profile.checkedInTurn = turn_;
+        profile.checkOnEveryUse = true;
+        return;
+    }
+    // The changes did not reach the disk: forget them, so what is read is what the disk holds.
+    profile.file = ProfileFile();
+    profile.disk.reset();
+    profile.checkedInTurn = 0;
+}
+
+void ProfileStore::flush()
+{
+    for (auto& [path, profile] : byPath_) {
+        if (profile->pending)
+            commit(*profile);
+    }
+    ++turn_;
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The profile files of this process, held parsed in memory, with their bursts of pending
+// changes. profile.h tells the rules: when the disk is looked at again, what a change's result
+// means, and when pending changes reach the disk.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/kernel/profile_disk_state.h"
+#include "platform/kernel/profile_file.h"
+#include "platform/kernel/profile_replacement.h"
+
+namespace platform {
+
+class ProfileStore {
+public:
+    static ProfileStore& instance();
+
+    ProfileStore() = default;
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+    ~ProfileStore();
+
+    // A bare file name is a file of the Windows directory; any other name is a path.
+    const ProfileFile& read(std::string_view fileName);
+    // True when the change is made and its room on disk is reserved (or it changes nothing).
+    bool change(std::string_view fileName, const ProfileChange& change);
+    // Puts every pending burst on disk and ends the current turn.
+    void flush();
+
+private:
+    struct CachedProfile {
+        std::string path; // the file on disk, or where it will be made
+        ProfileFile file;
+        std::optional<ProfileDiskState> disk; // none while no file is on disk
+        std::uint64_t checkedInTurn = 0;
+        bool checkOnEveryUse = true; // the file is missing or changed recently
+        std::optional<ProfileReplacement> pending;
+    };
+
+    struct Location {
+        std::string path;
+        std::optional<struct stat> status;
+    };
+
+    CachedProfile& current(std::string_view fileName);
+    const std::string& requestPath(std::string_view fileName);
+    Location locate(const std::string& request, std::string_view fileName) const;
+    void refresh(CachedProfile& profile, const std::optional<struct stat>& status) const;
+    bool startBurst(CachedProfile& profile, bool inWindowsDirectory);
+    void commit(CachedProfile& profile);
+
+    std::unordered_map<std::string, std::unique_ptr<CachedProfile>> byPath_;
+    std::unordered_map<std::string, CachedProfile*> byRequest_;
+    std::string request_;
+    std::uint64_t turn_ = 1;
+};
+
+} // namespace platform

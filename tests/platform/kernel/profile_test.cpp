@@ -1,0 +1,323 @@
+#include "platform/kernel/profile.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/platform/kernel/scratch_directory.h"
+
+namespace {
+
+class ProfileTest : public testing::Test {
+protected:
+    ~ProfileTest() override { platform::FlushProfileWrites(); }
+
+    std::filesystem::path windowsDirectory() const { return root.path() / "windows"; }
+    std::filesystem::path iniPath() const { return windowsDirectory() / "kelvane.ini"; }
+    void writeIni(const std::string& text) const
+    {
+        std::filesystem::create_directories(windowsDirectory());
+        WriteTextFile(iniPath(), text);
+    }
+
+    static std::string read(const char* section, const char* key, const char* fallback = "<default>", int size = 128)
+    {
+        std::vector<char> buffer(static_cast<std::size_t>(size), '#');
+        const int length = GetPrivateProfileString(section, key, fallback, buffer.data(), size, "kelvane.ini");
+        EXPECT_EQ(length, static_cast<int>(std::char_traits<char>::length(buffer.data())));
+        return buffer.data();
+    }
+    static bool write(const char* section, const char* key, const char* value)
+    {
+        return WritePrivateProfileString(section, key, value, "kelvane.ini") == TRUE;
+    }
+
+    ScratchDirectory root;
+    EnvironmentOverride windir { "WINDIR", (root.path() / "windows").string() };
+};
+
+const std::string sampleIni = "; settings of the launcher\n"
+                              "Loose=before any section\n"
+                              "[Applications]\n"
+                              "App1=C:\\WINDOWS\\NOTEPAD.EXE README.TXT\n"
+                              "  Title1  =  Notepad  \n"
+                              "WorkDir1=\n"
+                              ";App2=commented out\n"
+                              "Equation=a=b\n"
+                              "App1=second of the same key\n"
+                              "\n"
+                              "[ Other ]\n"
+                              "Key=other value\n"
+                              "[applications]\n"
+                              "App3=second of the same section\n";
+
+TEST_F(ProfileTest, ReadsValuesAsTheFileHoldsThem)
+{
+    writeIni(sampleIni);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "Applications", "App1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT" },
+        { "APPLICATIONS", "app1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT" },
+        { "Applications", "Title1", "Notepad" },
+        { "Applications", " Title1 ", "Notepad" },
+        { "Applications", "WorkDir1", "" },
+        { "Applications", "App2", "<default>" },
+        { "Applications", "Equation", "a=b" },
+        { "Applications", "App3", "<default>" },
+        { "Applications", "Loose", "<default>" },
+        { "Other", "key", "other value" },
+        { "Missing", "App1", "<default>" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read(c.section, c.key), c.expected) << c.section << "/" << c.key;
+}
+
+TEST_F(ProfileTest, CutsValuesAndDefaultsToTheBuffer)
+{
+    writeIni("[S]\nLong=0123456789\n");
+    EXPECT_EQ(read("S", "Long", "", 5), "0123");
+    EXPECT_EQ(read("S", "Long", "", 11), "0123456789");
+    EXPECT_EQ(read("S", "Missing", "abcdefgh", 4), "abc");
+    EXPECT_EQ(read("S", "Missing", nullptr), "");
+    char untouched[4] = "xyz";
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", untouched, 0, "kelvane.ini"), 0);
+    EXPECT_STREQ(untouched, "xyz");
+}
+
+TEST_F(ProfileTest, ReadsSignedIntegers)
+{
+    writeIni("[S]\nA=10\nB=-5\nC=+7\nD= 42 \nE=12abc\nF=abc\nG=\nH=-\nI=99999999999\n");
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {
+        { "A", 10 }, { "B", -5 }, { "C", 7 }, { "D", 42 }, { "E", 12 }, { "F", 0 }, { "G", 0 }, { "H", 0 },
+        { "I", 2147483647 }, { "Missing", -1 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("s", c.key, -1, "kelvane.ini")), c.expected) << c.key;
+}
+
+TEST_F(ProfileTest, BareNameMatchesTheWindowsDirectoryWithoutRegardToCase)
+{
+    std::filesystem::create_directories(windowsDirectory());
+    WriteTextFile(windowsDirectory() / "KELVANE.INI", "[S]\nK=upper\n");
+    EXPECT_EQ(read("S", "K"), "upper");
+
+    ASSERT_TRUE(write("S", "K", "changed"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(windowsDirectory() / "KELVANE.INI"), "[S]\nK=changed\n");
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+
+    WriteTextFile(iniPath(), "[S]\nK=exact\n");
+    EXPECT_EQ(read("S", "K"), "exact");
+}
+
+TEST_F(ProfileTest, GetProfileStringReadsWinIni)
+{
+    std::filesystem::create_directories(windowsDirectory());
+    WriteTextFile(windowsDirectory() / "WIN.INI", "[Extensions]\ntxt=notepad.exe ^.txt\n");
+    char buffer[128];
+    EXPECT_EQ(GetProfileString("Extensions", "TXT", "", buffer, sizeof buffer), 17);
+    EXPECT_STREQ(buffer, "notepad.exe ^.txt");
+}
+
+TEST_F(ProfileTest, WritingMakesTheDirectoryAndTheFile)
+{
+    ASSERT_FALSE(std::filesystem::exists(windowsDirectory()));
+    EXPECT_TRUE(write("Applications", "App1", "prog"));
+    EXPECT_EQ(read("Applications", "App1"), "prog");
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()), "[Applications]\nApp1=prog\n");
+}
+
+TEST_F(ProfileTest, WritesKeepEverythingElseOfTheFile)
+{
+    writeIni(sampleIni);
+    EXPECT_TRUE(write("applications", "TITLE1", "Editor"));
+    EXPECT_TRUE(write("Applications", "App2", "new"));
+    EXPECT_TRUE(write("Other", "Key", nullptr));
+    EXPECT_TRUE(write("Fresh", "Key", "value"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()),
+        "; settings of the launcher\n"
+        "Loose=before any section\n"
+        "[Applications]\n"
+        "App1=C:\\WINDOWS\\NOTEPAD.EXE README.TXT\n"
+        "  Title1  =  Editor\n"
+        "WorkDir1=\n"
+        ";App2=commented out\n"
+        "Equation=a=b\n"
+        "App1=second of the same key\n"
+        "App2=new\n"
+        "\n"
+        "[ Other ]\n"
+        "[applications]\n"
+        "App3=second of the same section\n"
+        "\n"
+        "[Fresh]\n"
+        "Key=value\n");
+}
+
+TEST_F(ProfileTest, DeletingASectionDeletesEveryOneOfThatNameAndRewritingPutsItLast)
+{
+    writeIni(sampleIni);
+    EXPECT_TRUE(write("APPLICATIONS", nullptr, nullptr));
+    EXPECT_EQ(read("Applications", "App3"), "<default>");
+    EXPECT_EQ(read("Other", "Key"), "other value");
+    EXPECT_TRUE(write("Applications", "App1", "a"));
+    EXPECT_TRUE(write("Applications", "WorkDir1", ""));
+    EXPECT_TRUE(write("Applications", "Title1", "t"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()),
+        "; settings of the launcher\n"
+        "Loose=before any section\n"
+        "[ Other ]\n"
+        "Key=other value\n"
+        "\n"
+        "[Applications]\n"
+        "App1=a\n"
+        "WorkDir1=\n"
+        "Title1=t\n");
+    EXPECT_EQ(read("Applications", "WorkDir1"), "");
+}
+
+TEST_F(ProfileTest, DeletingTheOnlySectionLeavesNoSection)
+{
+    writeIni("[Applications]\nApp1=x\n");
+    EXPECT_TRUE(write("Applications", nullptr, nullptr));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()), "");
+}
+
+TEST_F(ProfileTest, DeletingWhatIsMissingChangesNothingAndMakesNoFile)
+{
+    EXPECT_TRUE(write("Applications", nullptr, nullptr));
+    EXPECT_TRUE(write("Applications", "App1", nullptr));
+    platform::FlushProfileWrites();
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
+TEST_F(ProfileTest, KeepsTheFilesLineBreaks)
+{
+    writeIni("[S]\r\nA=1\r\n");
+    EXPECT_EQ(read("S", "A"), "1");
+    EXPECT_TRUE(write("S", "B", "2"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()), "[S]\r\nA=1\r\nB=2\r\n");
+}
+
+TEST_F(ProfileTest, RefusesWhatCouldNotBeReadBackAsWritten)
+{
+    writeIni("[S]\nA=1\n");
+    EXPECT_FALSE(write("S", "A", "two\nlines"));
+    EXPECT_FALSE(write("S", "A=B", "x"));
+    EXPECT_FALSE(write("S", ";A", "x"));
+    EXPECT_FALSE(write("S]", "A", "x"));
+    EXPECT_FALSE(write("S", "", "x"));
+    EXPECT_FALSE(WritePrivateProfileString(nullptr, "A", "x", "kelvane.ini"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()), "[S]\nA=1\n");
+}
+
+TEST_F(ProfileTest, SeesAFileChangedBehindItsBack)
+{
+    writeIni("[S]\nA=first\n");
+    EXPECT_EQ(read("S", "A"), "first");
+    writeIni("[S]\nA=second value\n");
+    EXPECT_EQ(read("S", "A"), "second value");
+
+    // A file last changed long ago is looked at again once per turn of the message loop.
+    writeIni("[S]\nA=old\n");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(iniPath(), longAgo);
+    EXPECT_EQ(read("S", "A"), "old");
+    writeIni("[S]\nA=replaced\n");
+    std::filesystem::last_write_time(iniPath(), longAgo + std::chrono::seconds(1));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(read("S", "A"), "replaced");
+}
+
+TEST_F(ProfileTest, KeepsTheFilesPermissions)
+{
+    writeIni("[S]\nA=1\n");
+    std::filesystem::permissions(iniPath(), std::filesystem::perms(0640));
+    EXPECT_TRUE(write("S", "A", "2"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(std::filesystem::status(iniPath()).permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(ProfileTest, WriteFailsWhenTheWindowsDirectoryCannotHoldFiles)
+{
+    WriteTextFile(root.path() / "plain-file", "not a directory");
+    const std::string refusingDirectories[] = {
+        (root.path() / "plain-file").string(),
+        (root.path() / "plain-file" / "below").string(),
+        "/proc",
+        "/dev/full",
+    };
+    for (const auto& directory : refusingDirectories) {
+        EnvironmentOverride refusing("WINDIR", directory);
+        EXPECT_FALSE(write("Applications", "App1", "x")) << directory;
+        EXPECT_EQ(read("Applications", "App1"), "<default>") << directory;
+    }
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(root.path() / "plain-file"), "not a directory");
+}
+
+TEST_F(ProfileTest, WriteFailsWhenTheProfileNameIsADirectory)
+{
+    std::filesystem::create_directories(iniPath());
+    EXPECT_FALSE(write("S", "A", "x"));
+}
+
+// Runs body in a child process whose files may grow to at most limit bytes, as on a full disk;
+// the child's exit status is body's result.
+int runWithFileSizeLimit(rlim_t limit, int (*body)())
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit sizeLimit { limit, limit };
+        ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ProfileTest, WriteFailsWhenTheDiskRefusesAndTheOldFileStays)
+{
+    writeIni("[Applications]\nApp1=old\n");
+    const int outcome = runWithFileSizeLimit(4096, [] {
+        const std::string tooLong(8000, 'x');
+        if (WritePrivateProfileString("Applications", "App1", tooLong.c_str(), "kelvane.ini") != FALSE)
+            return 1;
+        char buffer[16];
+        GetPrivateProfileString("Applications", "App1", "", buffer, sizeof buffer, "kelvane.ini");
+        if (std::string(buffer) != "old")
+            return 2;
+        if (WritePrivateProfileString("Applications", "App2", "fits", "kelvane.ini") != TRUE)
+            return 3;
+        platform::FlushProfileWrites();
+        return 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadTextFile(iniPath()), "[Applications]\nApp1=old\nApp2=fits\n");
+}
+
+} // namespace
