@@ -1,7 +1,9 @@
 #include "platform/user/idle_tasks.h"
 
+#include "platform/kernel/profile.h"
+
 namespace platform {
 
-void RunIdleTasks() {}
+void RunIdleTasks() { FlushProfileWrites(); }
 
 } // namespace platform
