@@ -1,12 +1,10 @@
 #include "platform/shell/program_start_spawn.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 
 #include "platform/lzexpand/unique_fd.h"
 #include "platform/shell/program_start.h"
@@ -62,28 +60,20 @@ UINT resultCode(StartFailure failure)
     if (program > 0)
         ::_exit(0);
 
-    sigset_t none;
-    ::sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (*directory != '\0' && ::chdir(directory) != 0)
         reportAndExit(statusPipe, FailedStep::directory);
     ::dup2(standardInput, STDIN_FILENO);
-    // Descriptors the caller left inheritable (a lock, a connection) must not live on in the program.
-    ::close_range(STDERR_FILENO + 1, UINT_MAX, CLOSE_RANGE_CLOEXEC);
     ::execve(argv[0], argv, environ);
     reportAndExit(statusPipe, FailedStep::exec);
 }
 
-pid_t waitForExit(pid_t child)
+void reap(pid_t child)
 {
-    pid_t result = 0;
-    do
-        result = ::waitpid(child, nullptr, 0);
-    while (result < 0 && errno == EINTR);
-    return result;
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
-ssize_t readFully(int descriptor, StartFailure& failure)
+ssize_t readFailure(int descriptor, StartFailure& failure)
 {
     ssize_t result = 0;
     do
@@ -117,9 +107,9 @@ UINT SpawnDetached(const std::string& path, const std::vector<std::string>& argu
         becomeProgram(argv.data(), directory.c_str(), standardInput.get(), statusWriter.get());
 
     statusWriter = UniqueFd();
-    waitForExit(middle);
+    reap(middle);
     StartFailure failure;
-    if (readFully(statusReader.get(), failure) == static_cast<ssize_t>(sizeof failure))
+    if (readFailure(statusReader.get(), failure) == static_cast<ssize_t>(sizeof failure))
         return resultCode(failure);
     return programStartSucceeded;
 }

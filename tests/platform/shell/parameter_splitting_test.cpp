@@ -1,5 +1,8 @@
 #include "platform/shell/parameter_splitting.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,34 +14,33 @@ struct SplitCase {
     Arguments arguments;
 };
 
-class SplitParametersTest : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(SplitParametersTest, GivesTheArgumentsAProgramWouldGetFromAShell)
+TEST(SplitParameters, GivesTheArgumentsAProgramWouldGetFromAShell)
 {
-    const auto split = platform::SplitParameters(GetParam().text);
-    ASSERT_TRUE(split.has_value());
-    EXPECT_EQ(*split, GetParam().arguments);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SplitParametersTest,
-    testing::Values(
-        SplitCase { "", {} },
-        SplitCase { " \t ", {} },
-        SplitCase { " /X", { "/X" } },
-        SplitCase { "A B", { "A", "B" } },
-        SplitCase { "a\t\tb  ", { "a", "b" } },
-        SplitCase { "README.TXT", { "README.TXT" } },
-        SplitCase { R"("a b" 'c d' $HOME *.txt ; | > e\ f)",
+    const SplitCase cases[] = {
+        { "", {} },
+        { " \t ", {} },
+        { " /X", { "/X" } },
+        { "A B", { "A", "B" } },
+        { "a\t\tb  ", { "a", "b" } },
+        { "README.TXT", { "README.TXT" } },
+        { R"("a b" 'c d' $HOME *.txt ; | > e\ f)",
             { "a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f" } },
-        SplitCase { "~ ~/x `id` $(id) ${HOME} a&&b 2>&1 <in", { "~", "~/x", "`id`", "$(id)", "${HOME}", "a&&b", "2>&1", "<in" } },
-        SplitCase { R"(a"b c"d'e f'g)", { "ab cde fg" } },
-        SplitCase { R"("" '' x)", { "", "", "x" } },
-        SplitCase { R"('a\b' 'it"s')", { R"(a\b)", R"(it"s)" } },
-        SplitCase { R"("\$ \` \" \\ \a \n")", { R"($ ` " \ \a \n)" } },
-        SplitCase { R"(\a\"\'\\ \$x)", { R"(a"'\)", "$x" } },
-        SplitCase { "tail\\", { "tail\\" } },
-        SplitCase { "joined\\\nline \"in\\\nside\"", { "joinedline", "inside" } },
-        SplitCase { "C:\\WINDOWS\\NOTEPAD.EXE", { "C:WINDOWSNOTEPAD.EXE" } }));
+        { "~ ~/x `id` $(id) ${HOME} a&&b 2>&1 <in", { "~", "~/x", "`id`", "$(id)", "${HOME}", "a&&b", "2>&1", "<in" } },
+        { R"(a"b c"d'e f'g)", { "ab cde fg" } },
+        { R"("" '' x)", { "", "", "x" } },
+        { R"('a\b' 'it"s')", { R"(a\b)", R"(it"s)" } },
+        { R"("\$ \` \" \\ \a \n")", { R"($ ` " \ \a \n)" } },
+        { R"(\a\"\'\\ \$x)", { R"(a"'\)", "$x" } },
+        { "tail\\", { "tail\\" } },
+        { "joined\\\nline \"in\\\nside\"", { "joinedline", "inside" } },
+        { "C:\\WINDOWS\\NOTEPAD.EXE", { "C:WINDOWSNOTEPAD.EXE" } },
+    };
+    for (const auto& [text, arguments] : cases) {
+        const auto split = platform::SplitParameters(text);
+        ASSERT_TRUE(split.has_value()) << text;
+        EXPECT_EQ(*split, arguments) << text;
+    }
+}
 
 TEST(SplitParameters, RefusesATextWithAnOpenQuote)
 {

@@ -1,0 +1,114 @@
+#include "platform/shell/program_start_target.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "platform/kernel/file_search.h"
+#include "platform/kernel/profile.h"
+#include "platform/shell/program_start_spawn.h"
+#include "platform/shell/shell_execute.h"
+
+namespace platform {
+namespace {
+
+constexpr int profileValueSize = 128;
+
+bool isDirectory(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The program runs in another directory than the caller's, so paths handed to it are absolute.
+std::string absolute(const std::string& path)
+{
+    std::error_code error;
+    const auto full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
+// The start's directory is the program's current directory, so it is searched before the others.
+std::optional<std::string> locate(const std::string& name, const std::string& directory)
+{
+    if (name.empty())
+        return std::nullopt;
+    std::optional<std::string> found;
+    if (!directory.empty() && name.front() != '/')
+        found = FindInDirectory(directory, name);
+    if (!found)
+        found = FindFileOnSearchPath(name);
+    if (!found)
+        return std::nullopt;
+    return absolute(*found);
+}
+
+std::string extensionOf(std::string_view path)
+{
+    const auto name = path.substr(path.find_last_of("/\\") + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot + 1));
+}
+
+// The program part of the [Extensions] entry: up to its first blank or TAB. Entries such as
+// "notepad.exe ^.txt" also give the file pattern; the document is always passed whole.
+std::string associatedProgram(const std::string& document)
+{
+    const auto extension = extensionOf(document);
+    if (extension.empty())
+        return {};
+    char value[profileValueSize] = {};
+    GetProfileString("Extensions", extension.c_str(), "", value, profileValueSize);
+    const std::string_view entry = value;
+    return std::string(entry.substr(0, entry.find_first_of(" \t")));
+}
+
+// The desktop's opener is our choice, not the user's, so only PATH is searched for it.
+std::optional<std::string> findOnPath(std::string_view name)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        if (const auto directory = rest.substr(0, colon); !directory.empty()) {
+            auto candidate = std::string(directory) + '/' + std::string(name);
+            if (isExecutableFile(candidate))
+                return candidate;
+        }
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+UINT StartProgramOrDocument(const ProgramStart& start)
+{
+    if (!start.directory.empty() && !isDirectory(start.directory))
+        return SE_ERR_PNF;
+    const auto target = locate(start.program, start.directory);
+    if (!target)
+        return SE_ERR_FNF;
+    if (isExecutableFile(*target))
+        return SpawnDetached(*target, start.arguments, start.directory);
+
+    if (const auto program = associatedProgram(*target); !program.empty()) {
+        const auto path = locate(program, start.directory);
+        return path ? SpawnDetached(*path, { *target }, start.directory) : SE_ERR_FNF;
+    }
+    const auto opener = findOnPath("xdg-open");
+    return opener ? SpawnDetached(*opener, { *target }, start.directory) : SE_ERR_NOASSOC;
+}
+
+} // namespace platform

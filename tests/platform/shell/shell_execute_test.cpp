@@ -1,0 +1,220 @@
+#include "platform/shell/shell_execute.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/shell/program_start.h"
+#include "platform/user/constants.h"
+#include "tests/platform/kernel/scratch_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+UINT codeOf(HINSTANCE result) { return static_cast<UINT>(reinterpret_cast<std::uintptr_t>(result)); }
+
+UINT launch(const std::string& file, const char* parameters, const std::string& directory)
+{
+    return codeOf(ShellExecute(nullptr, nullptr, file.c_str(), parameters, directory.c_str(), SW_SHOW));
+}
+
+// ShellExecute's side of a start: what it hands to the seam.
+class ShellExecuteRequest : public testing::Test {
+protected:
+    std::vector<platform::ProgramStart> starts;
+    UINT answer = platform::programStartSucceeded;
+    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+        = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
+              starts.push_back(start);
+              return answer;
+          });
+};
+
+TEST_F(ShellExecuteRequest, HandsOverTheProgramAsNamedWithItsArgumentsAndDirectory)
+{
+    answer = 42;
+    EXPECT_EQ(launch("C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT", ""), 42U);
+    EXPECT_EQ(launch("PROG.EXE", " /X", "/work/dir"), 42U);
+    EXPECT_EQ(codeOf(ShellExecute(nullptr, "open", "C:\\README.TXT", nullptr, nullptr, SW_SHOW)), 42U);
+
+    const std::vector<platform::ProgramStart> expected {
+        { "C:\\WINDOWS\\NOTEPAD.EXE", { "README.TXT" }, "" },
+        { "PROG.EXE", { "/X" }, "/work/dir" },
+        { "C:\\README.TXT", {}, "" },
+    };
+    EXPECT_EQ(starts, expected);
+}
+
+TEST_F(ShellExecuteRequest, RefusesAnOpenQuoteOrAnUnknownOperationWithoutStarting)
+{
+    EXPECT_EQ(launch("prog", "'unfinished", ""), ERROR_BAD_FORMAT);
+    EXPECT_EQ(codeOf(ShellExecute(nullptr, "print", "doc.txt", "", "", SW_SHOW)), SE_ERR_NOASSOC);
+    EXPECT_TRUE(starts.empty());
+}
+
+// What a started program recorded about itself.
+struct LaunchRecord {
+    std::string directory;
+    pid_t parent = 0;
+    pid_t session = 0;
+    std::string standardInput;
+    Arguments arguments;
+};
+
+// Real starts of the recording test program, with the Windows directory and the record in a
+// scratch directory.
+class ShellExecuteRun : public testing::Test {
+protected:
+    ShellExecuteRun() { fs::create_directories(windowsDirectory); }
+
+    // Waits for the started program's record; the limit only keeps a broken start from hanging.
+    std::optional<LaunchRecord> awaitRecord() const
+    {
+        for (int attempt = 0; attempt < 1000 && !fs::exists(recordFile); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!fs::exists(recordFile))
+            return std::nullopt;
+        Arguments fields;
+        const auto text = ReadTextFile(recordFile);
+        for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+            fields.push_back(text.substr(start, end - start));
+        if (fields.size() < 4)
+            return std::nullopt;
+        return LaunchRecord { fields[0], std::stoi(fields[1]), std::stoi(fields[2]), fields[3],
+            Arguments(fields.begin() + 4, fields.end()) };
+    }
+
+    std::string canonicalScratch() const { return fs::canonical(scratch.path()).string(); }
+
+    void writeDocument(const std::string& path) const
+    {
+        WriteTextFile(path, "a document\n");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    ScratchDirectory scratch;
+    const std::string recordFile = scratch / "record";
+    const std::string windowsDirectory = scratch / "windows";
+    const std::string recorder = TEST_PROGRAMS_DIR "/record_launch";
+    EnvironmentOverride recordTo { "RECORD_LAUNCH_FILE", recordFile };
+    EnvironmentOverride windir { "WINDIR", windowsDirectory };
+};
+
+TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirectory)
+{
+    const auto code = launch(recorder, R"("a b" 'c d' $HOME *.txt ; | > e\ f)", scratch.path().string());
+    ASSERT_GT(code, 32U);
+
+    const auto record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->arguments, (Arguments { "a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f" }));
+    EXPECT_EQ(record->directory, canonicalScratch());
+    EXPECT_NE(record->parent, ::getpid());
+    EXPECT_NE(record->session, ::getsid(0));
+    EXPECT_EQ(record->standardInput, "/dev/null");
+
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child of the caller is left to reap";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(ShellExecuteRun, RunsInTheCallersDirectoryWhenGivenNone)
+{
+    ASSERT_GT(launch(recorder, "", ""), 32U);
+    const auto record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->directory, fs::current_path().string());
+    EXPECT_TRUE(record->arguments.empty());
+}
+
+TEST_F(ShellExecuteRun, FindsABareProgramNameInTheDirectoryItRunsIn)
+{
+    const auto work = scratch / "work";
+    fs::create_directory(work);
+    fs::create_symlink(recorder, work + "/prog");
+
+    ASSERT_GT(launch("prog", "x", work), 32U);
+    const auto record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->arguments, Arguments { "x" });
+}
+
+TEST_F(ShellExecuteRun, ReportsWhyAStartFailed)
+{
+    const auto notAProgram = scratch / "garbage";
+    WriteTextFile(notAProgram, "neither a program nor a script\n");
+    fs::permissions(notAProgram, fs::perms::owner_all);
+    const auto plainFile = scratch / "plain";
+    WriteTextFile(plainFile, "");
+
+    struct FailureCase {
+        std::string file;
+        std::string directory;
+        UINT code;
+    };
+    const FailureCase cases[] = {
+        { scratch / "missing", "", SE_ERR_FNF },
+        { "no-such-program-anywhere", "", SE_ERR_FNF },
+        { "", "", SE_ERR_FNF },
+        { recorder, scratch / "no-such-directory", SE_ERR_PNF },
+        { recorder, plainFile, SE_ERR_PNF },
+        { notAProgram, "", ERROR_BAD_FORMAT },
+    };
+    for (const auto& failure : cases)
+        EXPECT_EQ(launch(failure.file, "", failure.directory), failure.code) << failure.file << " in " << failure.directory;
+    EXPECT_FALSE(fs::exists(recordFile));
+}
+
+TEST_F(ShellExecuteRun, OpensADocumentWithTheProgramItsExtensionIsAssociatedWith)
+{
+    WriteTextFile(windowsDirectory + "/win.ini", "[Extensions]\nrec=" + recorder + " ^.rec\n");
+    const auto document = scratch / "notes.REC";
+    writeDocument(document);
+
+    ASSERT_GT(launch("notes.REC", "ignored", scratch.path().string()), 32U);
+    const auto record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->arguments, Arguments { document });
+    EXPECT_EQ(record->directory, canonicalScratch());
+}
+
+TEST_F(ShellExecuteRun, AnAssociatedProgramThatIsMissingIsReported)
+{
+    WriteTextFile(windowsDirectory + "/win.ini", "[Extensions]\ntxt=notepad.exe ^.txt\n");
+    const auto document = scratch / "readme.txt";
+    writeDocument(document);
+
+    EXPECT_EQ(launch(document, "", ""), SE_ERR_FNF);
+}
+
+TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath)
+{
+    const auto document = scratch / "picture.png";
+    writeDocument(document);
+    const auto tools = scratch / "tools";
+    fs::create_directory(tools);
+
+    {
+        EnvironmentOverride path { "PATH", tools };
+        EXPECT_EQ(launch(document, "", ""), SE_ERR_NOASSOC);
+    }
+    fs::create_symlink(recorder, tools + "/xdg-open");
+    EnvironmentOverride path { "PATH", tools };
+    ASSERT_GT(launch(document, "", ""), 32U);
+    const auto record = awaitRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->arguments, Arguments { document });
+}
+
+} // namespace
