@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "platform/resources/control_statement.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/script_token_stream.h"
-#include "platform/resources/style_names.h"
 #include "platform/user/constants.h"
 
 namespace platform {
@@ -83,18 +82,12 @@ private:
     // A name that is a number or a #defined number names the resource by that identifier.
     std::string resourceKey(const ScriptToken& name) const
     {
-        const auto value = std::isdigit(static_cast<unsigned char>(name.text.front())) ? tokens_.valueOf(name)
-                                                                                        : definedValue(name);
+        const auto value = tokens_.numberValue(name);
         if (value && *value <= 0xFFFF)
             return ResourceKey(static_cast<WORD>(*value));
         if (value)
             tokens_.fail(name, "resource identifier " + name.text + " is out of range");
         return ResourceKey(std::string_view(name.text));
-    }
-
-    std::optional<DWORD> definedValue(const ScriptToken& name) const
-    {
-        return StandardStyleValue(name.text) ? std::nullopt : tokens_.valueOf(name);
     }
 
     void skipMemoryOptions()
@@ -256,7 +249,7 @@ private:
             if (negated)
                 tokens_.take();
             const ScriptToken term = tokens_.take();
-            const auto value = tokens_.valueOf(term);
+            const auto value = tokens_.styleValue(term);
             if (!value)
                 tokens_.fail(term, term.kind == TokenKind::Word ? "unknown style '" + term.text + "'"
                                                                 : "expected a style, found " + Describe(term));
@@ -267,20 +260,21 @@ private:
         }
     }
 
-    // A signed number in the range of a 16-bit value, or a #defined name.
+    // A number or a #defined name, after an optional '-'; a #defined negative value (such as
+    // -1 for controls without an identifier) counts as negative.
     int number()
     {
         const bool negative = IsSymbol(tokens_.peek(), "-");
         if (negative)
             tokens_.take();
         const ScriptToken word = tokens_.take();
-        const auto value = word.kind == TokenKind::Word && !StandardStyleValue(word.text) ? tokens_.valueOf(word)
-                                                                                          : std::nullopt;
+        const auto value = tokens_.numberValue(word);
         if (!value)
             tokens_.fail(word, "expected a number, found " + Describe(word));
-        if (*value > 0xFFFF)
+        const auto signedValue = static_cast<std::int32_t>(*value);
+        if (signedValue < -0x8000 || signedValue > 0xFFFF)
             tokens_.fail(word, "number " + word.text + " is out of range");
-        return negative ? -static_cast<int>(*value) : static_cast<int>(*value);
+        return negative ? -signedValue : signedValue;
     }
 
     std::string text()

@@ -84,9 +84,7 @@ void ScriptTokenStream::fail(const ScriptToken& at, const std::string& message) 
     throw ScriptError{sources_.back().file, at.line, message};
 }
 
-void ScriptTokenStream::fail(const std::string& message) { fail(peek(), message); }
-
-std::optional<DWORD> ScriptTokenStream::valueOf(const ScriptToken& word) const
+std::optional<DWORD> ScriptTokenStream::numberValue(const ScriptToken& word) const
 {
     if (word.kind != TokenKind::Word)
         return std::nullopt;
@@ -94,7 +92,14 @@ std::optional<DWORD> ScriptTokenStream::valueOf(const ScriptToken& word) const
         return ParseNumber(word.text);
     if (const auto defined = defines_.find(word.text); defined != defines_.end())
         return defined->second;
-    return StandardStyleValue(word.text);
+    return std::nullopt;
+}
+
+std::optional<DWORD> ScriptTokenStream::styleValue(const ScriptToken& word) const
+{
+    if (const auto number = numberValue(word))
+        return number;
+    return word.kind == TokenKind::Word ? StandardStyleValue(word.text) : std::nullopt;
 }
 
 void ScriptTokenStream::handleDirective(const ScriptToken& directive)
@@ -117,19 +122,19 @@ void ScriptTokenStream::define(const ScriptToken& directive, std::string_view bo
     const auto tokens = TokenizeScript(sources_.back().file, value, directive.line);
     if (tokens.size() < 2)
         fail(directive, "#define " + std::string(name) + " needs a value");
-    std::size_t next = 0;
-    const bool negative = tokens[next].kind == TokenKind::Symbol && tokens[next].text == "-";
-    next += negative ? 1 : 0;
+    const bool negative = tokens.front().kind == TokenKind::Symbol && tokens.front().text == "-";
+    std::size_t next = negative ? 1 : 0;
     DWORD result = 0;
-    for (;; ++next) {
-        const auto term = valueOf(tokens[next]);
+    for (;;) {
+        const auto term = styleValue(tokens[next++]);
         if (!term)
             fail(directive, "#define " + std::string(name) + " needs a number");
         result |= *term;
-        if (tokens[++next].kind == TokenKind::End)
+        if (tokens[next].kind == TokenKind::End)
             break;
-        if (tokens[next].text != "|")
+        if (tokens[next].kind != TokenKind::Symbol || tokens[next].text != "|")
             fail(directive, "unexpected '" + tokens[next].text + "' in #define " + std::string(name));
+        ++next;
     }
     defines_[std::string(name)] = negative ? static_cast<DWORD>(0u - result) : result;
 }

@@ -24,13 +24,15 @@ public:
     const ScriptToken& peek();
     ScriptToken take();
 
-    // Throws ScriptError at the line of the given token, or of the next one.
+    // Throws ScriptError at the line of the token, in the file being read.
     [[noreturn]] void fail(const ScriptToken& at, const std::string& message) const;
-    [[noreturn]] void fail(const std::string& message);
 
-    // The value of a word: a number (decimal, or hexadecimal after 0x, with an optional L or
-    // U), a #defined name or a standard style name.
-    std::optional<DWORD> valueOf(const ScriptToken& word) const;
+    // The value of a number (decimal, or hexadecimal after 0x, with an optional L or U) or of
+    // a #defined name.
+    std::optional<DWORD> numberValue(const ScriptToken& word) const;
+
+    // The same, or the value of a standard style name.
+    std::optional<DWORD> styleValue(const ScriptToken& word) const;
 
     const ScriptFileLookup& findFile() const { return findFile_; }
 

@@ -108,14 +108,17 @@ TEST(ResourceScriptParser, DefinesFromAnIncludedHeaderNameIdentifiersAndResource
 IDD_MAIN DIALOG 0, 0, 10, 10
 BEGIN
     PUSHBUTTON "Go", IDC_GO, 0, 0, 10, 8, MY_STYLE // trailing comment
+    LTEXT "Label", IDC_STATIC, 0, 10, 10, 8
 END
 MainIcon ICON "app.ico"
 )",
-        {{"ids.h", "#define IDD_MAIN 7\n#define IDC_GO 0x65\n#define MY_STYLE WS_DISABLED | 1\n"}});
+        {{"ids.h", "#define IDD_MAIN 7\n#define IDC_GO 0x65\n#define IDC_STATIC -1\n#define MY_STYLE WS_DISABLED | 1\n"}});
     ASSERT_EQ(script.dialogs.count(platform::ResourceKey(WORD{7})), 1u);
-    const auto& item = script.dialogs.at(platform::ResourceKey(WORD{7})).items.at(0);
-    EXPECT_EQ(item.id, 0x65);
-    EXPECT_EQ(item.style, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON);
+    const auto& items = script.dialogs.at(platform::ResourceKey(WORD{7})).items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, 0x65);
+    EXPECT_EQ(items[0].style, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED | BS_DEFPUSHBUTTON);
+    EXPECT_EQ(items[1].id, -1);
     EXPECT_EQ(script.iconFiles.at(platform::ResourceKey("mainicon")), "app.ico");
 }
 
