@@ -1,0 +1,12 @@
+# End-to-end tests: the real programs on a private Xvfb with openbox, driven by xdotool.
+# Each test is a script in tests/e2e/ taking the binaries it drives as arguments.
+set(E2E_DIR ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set(E2E_ARTEFACTS ${CMAKE_CURRENT_BINARY_DIR}/e2e-artefacts)
+
+function(add_e2e_test name script)
+  add_test(NAME e2e_${name} COMMAND bash ${E2E_DIR}/${script} ${ARGN})
+  set_tests_properties(e2e_${name} PROPERTIES LABELS e2e TIMEOUT 180
+    ENVIRONMENT "E2E_ARTEFACTS=${E2E_ARTEFACTS}")
+endfunction()
+
+add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The launcher starts on a real X server and runs its loop; its host window is never
+# viewable; a second start ends at once with status 0 and leaves the first running.
+# Usage: launcher_start.sh KELVANE_BINARY
+source "$(dirname "$0")/x_session.sh"
+kelvane=$1
+start_x
+
+"$kelvane" >"$E2E_WORK/first.log" 2>&1 &
+first=$!
+E2E_PIDS+=("$first")
+sleep 2
+kill -0 "$first" 2>/dev/null || fail "the launcher did not keep running: $(cat "$E2E_WORK/first.log")"
+
+# The host is titled "Kelvane"; no window of that exact name may ever be viewable.
+if xdotool search --onlyvisible --name '^Kelvane$' >/dev/null 2>&1; then
+    fail "the host window is viewable"
+fi
+
+start=$(date +%s%N)
+"$kelvane" >"$E2E_WORK/second.log" 2>&1 && status=0 || status=$?
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+[ "$elapsed_ms" -lt 3000 ] || fail "the second start took ${elapsed_ms} ms"
+kill -0 "$first" 2>/dev/null || fail "the second start ended the first"
+echo "launcher start: ok"

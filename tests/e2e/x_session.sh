@@ -1,0 +1,60 @@
+# Sourced by end-to-end tests: a private X server (Xvfb) with a window manager (openbox),
+# a private home, and clean-up on exit. Sets DISPLAY, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR.
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d /tmp/kelvane-e2e.XXXXXX)
+export HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/home/.config" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WINDIR QT_QPA_PLATFORM
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb on the first free display at the given size (default 640x480) and openbox on it.
+start_x() {
+    local size=${1:-640x480} display
+    for display in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$display"
+        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+        xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; return 1; }
+        openbox >"$E2E_WORK/openbox.log" 2>&1 &
+        E2E_PIDS+=($!)
+        sleep 0.5
+        return 0
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+# Waits until a window whose name matches the pattern is viewable; prints its id.
+wait_for_window() {
+    local pattern=$1 id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window named $pattern appeared" >&2
+    return 1
+}
+
+# Saves a screenshot of the whole screen (a test artefact) to the given PNG path.
+screenshot() {
+    mkdir -p "$(dirname "$1")"
+    import -window root "$1"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
