@@ -170,6 +170,8 @@ Image WindowSurface::snapshot() const
     return image;
 }
 
+bool WindowSurface::isShownOnHost() const { return widget_->isVisible(); }
+
 HWND WindowSurface::window() const { return widget_->window(); }
 
 QWidget* WindowSurface::widget() const { return widget_.get(); }

@@ -59,6 +59,9 @@ public:
     // the title below. iconRect is the icon's screen rectangle.
     void showAsDesktopIcon(const RECT& iconRect, const std::string& title, bool active);
 
+    // Whether the desktop shows this surface at all.
+    bool isShownOnHost() const;
+
     // The pixels as last drawn (tests and screenshots).
     Image snapshot() const;
 
