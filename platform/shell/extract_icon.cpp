@@ -1,0 +1,25 @@
+#include "platform/shell/extract_icon.h"
+
+#include <cstdint>
+
+#include "platform/kernel/file_search.h"
+#include "platform/shell/icon_file_cache.h"
+#include "platform/user/icon.h"
+
+namespace {
+
+constexpr UINT iconCountIndex = static_cast<UINT>(-1);
+
+} // namespace
+
+HICON ExtractIcon(HINSTANCE, LPCSTR file, UINT index)
+{
+    const auto path = file ? platform::FindFileOnSearchPath(file) : std::nullopt;
+    if (!path)
+        return nullptr;
+    const auto icons = platform::CachedFileIcons(*path);
+    if (index == iconCountIndex)
+        return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icons->size()));
+    auto image = platform::IconAt(*icons, index);
+    return image ? platform::CreateIconFromImage(std::move(*image)) : nullptr;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Reads the icons of any file that icon extraction may be given.
+
+#include <string>
+
+#include "platform/shell/icon_list.h"
+
+namespace platform {
+
+// By the file's content: an .ico file, or a PE or NE program or library, gives its own icons;
+// a PNG, SVG or XPM picture is one icon; another executable file is a host program, with the
+// desktop's icon for it if there is one. Anything else, and anything that is not a regular file,
+// has no icons.
+IconList ReadFileIcons(const std::string& path);
+
+} // namespace platform

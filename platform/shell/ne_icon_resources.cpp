@@ -1,0 +1,60 @@
+#include "platform/shell/ne_icon_resources.h"
+
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+constexpr std::uint16_t neSignature = 0x454E; // "NE"
+constexpr std::size_t resourceTableField = 0x24;
+constexpr std::size_t residentNameTableField = 0x26;
+constexpr std::size_t typeInfoSize = 8;
+constexpr std::size_t nameInfoSize = 12;
+constexpr std::uint16_t integerFlag = 0x8000;
+constexpr unsigned largestAlignmentShift = 16;
+
+std::optional<std::uint16_t> IdentifierOf(std::uint16_t field)
+{
+    if ((field & integerFlag) == 0)
+        return std::nullopt; // the offset of a name
+    return static_cast<std::uint16_t>(field & ~integerFlag);
+}
+
+} // namespace
+
+bool HasNeSignature(const IconByteView& module, std::size_t neHeaderOffset)
+{
+    return module.Contains(neHeaderOffset, 2) && module.Word(neHeaderOffset) == neSignature;
+}
+
+std::vector<IconResource> ReadNeIconResources(const IconByteView& module, std::size_t neHeaderOffset)
+{
+    std::vector<IconResource> resources;
+    const std::size_t table = neHeaderOffset + module.Word(neHeaderOffset + resourceTableField);
+    // An empty table is marked by the resident-name table starting where it would.
+    if (table == neHeaderOffset + module.Word(neHeaderOffset + residentNameTableField))
+        return resources;
+    const unsigned shift = module.Word(table);
+    if (shift > largestAlignmentShift)
+        throw MalformedIconData();
+    // Each record read moves on through the table, and a read past the module's end throws, so
+    // the walk ends on any input.
+    std::size_t record = table + 2;
+    while (const auto typeField = module.Word(record)) {
+        const std::size_t count = module.Word(record + 2);
+        record += typeInfoSize;
+        const auto type = IdentifierOf(typeField);
+        if (type != iconResourceType && type != groupIconResourceType) {
+            record += count * nameInfoSize;
+            continue;
+        }
+        for (std::size_t i = 0; i < count; ++i, record += nameInfoSize) {
+            const std::size_t offset = std::size_t {module.Word(record)} << shift;
+            const std::size_t length = std::size_t {module.Word(record + 2)} << shift;
+            resources.push_back({*type, IdentifierOf(module.Word(record + 6)), module.Slice(offset, length)});
+        }
+    }
+    return resources;
+}
+
+} // namespace platform

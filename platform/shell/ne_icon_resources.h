@@ -1,0 +1,20 @@
+#pragma once
+// Reads the icon resources of an NE module (a 16-bit Windows program or library) out of its
+// resource table.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/shell/icon_byte_view.h"
+#include "platform/shell/icon_resource.h"
+
+namespace platform {
+
+// Whether the module's new header, at neHeaderOffset, is an NE header.
+bool HasNeSignature(const IconByteView& module, std::size_t neHeaderOffset);
+
+// The RT_ICON and RT_GROUP_ICON resources in resource table order. Throws MalformedIconData
+// when the table or a resource lies outside the module.
+std::vector<IconResource> ReadNeIconResources(const IconByteView& module, std::size_t neHeaderOffset);
+
+} // namespace platform

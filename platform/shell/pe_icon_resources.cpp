@@ -1,0 +1,154 @@
+#include "platform/shell/pe_icon_resources.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t peSignature = 0x00004550; // "PE\0\0"
+constexpr std::size_t fileHeaderSize = 20;
+constexpr std::uint16_t pe32Magic = 0x10B;
+constexpr std::uint16_t pe32PlusMagic = 0x20B;
+constexpr std::size_t resourceDirectoryIndex = 2;
+constexpr std::size_t sectionHeaderSize = 40;
+constexpr std::size_t directoryHeaderSize = 16;
+constexpr std::size_t directoryEntrySize = 8;
+constexpr std::uint32_t highBit = 0x80000000u;
+
+struct Section {
+    std::uint32_t virtualAddress = 0;
+    std::uint32_t virtualSize = 0;
+    std::uint32_t rawSize = 0;
+    std::uint32_t rawOffset = 0;
+};
+
+class PeImage {
+public:
+    PeImage(const IconByteView& module, std::size_t peHeaderOffset) : module_(module)
+    {
+        const std::size_t fileHeader = peHeaderOffset + 4;
+        const std::size_t sectionCount = module.Word(fileHeader + 2);
+        const std::size_t optionalHeaderSize = module.Word(fileHeader + 16);
+        const std::size_t optionalHeader = fileHeader + fileHeaderSize;
+        const auto magic = module.Word(optionalHeader);
+        if (magic != pe32Magic && magic != pe32PlusMagic)
+            throw MalformedIconData();
+        const std::size_t directoryCountOffset = optionalHeader + (magic == pe32Magic ? 92 : 108);
+        if (module.Dword(directoryCountOffset) > resourceDirectoryIndex) {
+            const std::size_t resourceEntry = directoryCountOffset + 4 + resourceDirectoryIndex * 8;
+            resourceRva_ = module.Dword(resourceEntry);
+        }
+        const std::size_t sectionTable = optionalHeader + optionalHeaderSize;
+        for (std::size_t i = 0; i < sectionCount; ++i) {
+            const std::size_t header = sectionTable + i * sectionHeaderSize;
+            sections_.push_back({module.Dword(header + 12), module.Dword(header + 8), module.Dword(header + 16),
+                module.Dword(header + 20)});
+        }
+    }
+
+    bool HasResources() const { return resourceRva_ != 0; }
+
+    // The file offset of length bytes at a relative virtual address; they must lie in the part of
+    // a section that the file stores.
+    std::size_t FileOffset(std::uint64_t rva, std::uint64_t length) const
+    {
+        for (const auto& section : sections_) {
+            const std::uint64_t mappedSize = std::max(section.virtualSize, section.rawSize);
+            if (rva < section.virtualAddress || rva - section.virtualAddress >= mappedSize)
+                continue;
+            const std::uint64_t into = rva - section.virtualAddress;
+            if (into + length > section.rawSize)
+                throw MalformedIconData();
+            return static_cast<std::size_t>(section.rawOffset + into);
+        }
+        throw MalformedIconData();
+    }
+
+    // Offsets inside the resource directory count from its start.
+    std::size_t ResourceOffset(std::uint32_t offset, std::size_t length) const
+    {
+        return FileOffset(std::uint64_t {resourceRva_} + offset, length);
+    }
+
+    const IconByteView& module() const { return module_; }
+
+private:
+    const IconByteView& module_;
+    std::uint32_t resourceRva_ = 0;
+    std::vector<Section> sections_;
+};
+
+struct DirectoryEntry {
+    std::uint32_t name = 0;   // an identifier, or with the high bit set a name's offset
+    std::uint32_t target = 0; // a subdirectory's offset with the high bit set, else a data entry's
+};
+
+std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t directoryOffset)
+{
+    const auto& module = image.module();
+    const std::size_t header = image.ResourceOffset(directoryOffset, directoryHeaderSize);
+    const std::size_t count = std::size_t {module.Word(header + 12)} + module.Word(header + 14);
+    const std::size_t first = image.ResourceOffset(directoryOffset + directoryHeaderSize, count * directoryEntrySize);
+    std::vector<DirectoryEntry> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = first + i * directoryEntrySize;
+        entries.push_back({module.Dword(entry), module.Dword(entry + 4)});
+    }
+    return entries;
+}
+
+std::uint32_t Subdirectory(const DirectoryEntry& entry)
+{
+    if ((entry.target & highBit) == 0)
+        throw MalformedIconData();
+    return entry.target & ~highBit;
+}
+
+std::optional<std::uint16_t> IdentifierOf(const DirectoryEntry& entry)
+{
+    if (entry.name & highBit)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(entry.name);
+}
+
+// The data of the first language under a name's entry.
+std::span<const std::byte> FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntry)
+{
+    const auto languages = DirectoryEntries(image, Subdirectory(nameEntry));
+    if (languages.empty() || (languages.front().target & highBit))
+        throw MalformedIconData();
+    const std::size_t dataEntry = image.ResourceOffset(languages.front().target, 16);
+    const auto rva = image.module().Dword(dataEntry);
+    const auto size = image.module().Dword(dataEntry + 4);
+    return image.module().Slice(image.FileOffset(rva, size), size);
+}
+
+} // namespace
+
+bool HasPeSignature(const IconByteView& module, std::size_t peHeaderOffset)
+{
+    return module.Contains(peHeaderOffset, 4) && module.Dword(peHeaderOffset) == peSignature;
+}
+
+std::vector<IconResource> ReadPeIconResources(const IconByteView& module, std::size_t peHeaderOffset)
+{
+    const PeImage image(module, peHeaderOffset);
+    std::vector<IconResource> resources;
+    if (!image.HasResources())
+        return resources;
+    std::vector<std::uint16_t> typesRead;
+    for (const auto& typeEntry : DirectoryEntries(image, 0)) {
+        const auto type = IdentifierOf(typeEntry);
+        // A type listed twice is read once, so a crafted directory cannot multiply the work.
+        if ((type != iconResourceType && type != groupIconResourceType)
+            || std::find(typesRead.begin(), typesRead.end(), *type) != typesRead.end())
+            continue;
+        typesRead.push_back(*type);
+        for (const auto& nameEntry : DirectoryEntries(image, Subdirectory(typeEntry)))
+            resources.push_back({*type, IdentifierOf(nameEntry), FirstLanguageData(image, nameEntry)});
+    }
+    return resources;
+}
+
+} // namespace platform
