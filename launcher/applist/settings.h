@@ -1,0 +1,21 @@
+#pragma once
+// The application list's settings file: kelvane.ini in the Windows directory, section
+// [Applications], seven keys per entry numbered from 1 in list order.
+//
+// Both procedures run inside the manager dialog: manager owns every message box shown, its
+// program combo box lists the command lines, and its parent (the host window) makes the desktop
+// buttons on UM_CREATEBUTTON.
+
+#include "platform/base/types.h"
+
+// Appends one record per stored entry to AppList (empty before), its command line to the
+// manager's program combo box, and has the host make its button. Stops at the first entry
+// without an App key (or one whose value starts with '+'), and when memory runs out, after
+// telling the user. Returns the number of entries loaded.
+int LoadSettings(HWND manager);
+
+// Rewrites the whole section from AppList, each button's position taken from its window (a
+// record without a button keeps its ButtonX and ButtonY). Tells the user once for each entry
+// that could not be stored completely. SettingsChanged becomes 0 when everything was stored and
+// 1 otherwise, so that quitting offers the save again.
+void SaveSettings(HWND manager);
