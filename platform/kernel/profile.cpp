@@ -1,6 +1,8 @@
 #include "platform/kernel/profile.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string_view>
 
 #include "platform/base/text.h"
@@ -9,15 +11,26 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view lineBreaks = "\r\n";
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(LPCSTR text)
 {
     std::string_view view(text);
-    const auto first = view.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return view.substr(first, view.find_last_not_of(" \t") - first + 1);
+    while (!view.empty() && isBlank(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && isBlank(view.back()))
+        view.remove_suffix(1);
+    return view;
+}
+
+bool containsLineBreakOr(std::string_view text, char other)
+{
+    return std::any_of(text.begin(), text.end(), [other](char c) { return c == '\n' || c == '\r' || c == other; });
+}
+
+bool containsLineBreak(std::string_view text)
+{
+    return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size());
 }
 
 // Whether the change can stand in the file and be read back as written: a line break would
@@ -25,14 +38,14 @@ std::string_view trimmed(LPCSTR text)
 // or a section name with ']' would be read as something else.
 bool storable(const ProfileChange& change)
 {
-    if (change.section.find_first_of("]\r\n") != std::string_view::npos)
+    if (containsLineBreakOr(change.section, ']'))
         return false;
     if (change.kind == ProfileChange::Kind::eraseSection)
         return true;
-    if (change.key.empty() || change.key.find_first_of("=\r\n") != std::string_view::npos
+    if (change.key.empty() || containsLineBreakOr(change.key, '=')
         || change.key.front() == ';' || change.key.front() == '[')
         return false;
-    return change.value.find_first_of(lineBreaks) == std::string_view::npos;
+    return !containsLineBreak(change.value);
 }
 
 int leadingNumber(std::string_view text)

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace platform {
 namespace {
 
-constexpr std::string_view blanks = " \t";
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t firstNonBlank(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
 
 // The first and one-past-last positions of text[from, to) without surrounding blanks.
 std::pair<std::size_t, std::size_t> trimmedRange(std::string_view text, std::size_t from, std::size_t to)
 {
-    while (from < to && (text[from] == ' ' || text[from] == '\t'))
+    while (from < to && isBlank(text[from]))
         ++from;
-    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
+    while (to > from && isBlank(text[to - 1]))
         --to;
     return { from, to };
 }
@@ -29,6 +38,7 @@ ProfileFile::ProfileFile(std::vector<char> text) : base_(std::move(text)) { pars
 
 void ProfileFile::parse()
 {
+    lastSectionLookup_.reset();
     sections_.clear();
     sections_.emplace_back();
     const std::string_view text(base_.data(), base_.size());
@@ -46,8 +56,8 @@ void ProfileFile::parse()
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        const auto first = line.find_first_not_of(blanks);
-        if (first == std::string_view::npos) {
+        const auto first = firstNonBlank(line);
+        if (first == line.size()) {
             ++pendingBlankLines;
             continue;
         }
@@ -67,7 +77,7 @@ void ProfileFile::parse()
         }
         auto& section = sections_.back();
         section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line {});
-        addLine(section, line);
+        addLine(section, line, first);
     }
     sections_.back().trailingBlankLines = pendingBlankLines;
 
@@ -76,12 +86,12 @@ void ProfileFile::parse()
         size_ += sectionSize(section);
 }
 
-void ProfileFile::addLine(Section& section, std::string_view text)
+void ProfileFile::addLine(Section& section, std::string_view text, std::size_t firstNonBlank)
 {
     Line line { .text = text };
     const auto equals = text.find('=');
     const bool inSection = &section != &sections_.front();
-    const bool comment = text[text.find_first_not_of(blanks)] == ';';
+    const bool comment = text[firstNonBlank] == ';';
     if (inSection && !comment && equals != std::string_view::npos) {
         const auto [keyStart, keyEnd] = trimmedRange(text, 0, equals);
         const auto [valueStart, valueEnd] = trimmedRange(text, equals + 1, text.size());
@@ -99,12 +109,22 @@ void ProfileFile::addLine(Section& section, std::string_view text)
 
 std::optional<std::uint32_t> ProfileFile::findSection(std::string_view name) const
 {
-    return sectionIndex_.find(name, [this](std::uint32_t at) { return sections_[at].name(); });
+    // Calls come in runs on one section, so the last answer is kept.
+    if (lastSectionLookup_ && lastSectionLookup_->name == name)
+        return lastSectionLookup_->at;
+    const auto at = sectionIndex_.find(name, [this](std::uint32_t i) { return sections_[i].name(); });
+    lastSectionLookup_ = SectionLookup { std::string(name), at };
+    return at;
 }
 
 std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key) const
 {
-    return section.keys.find(key, [&section](std::uint32_t at) { return section.lines[at].key(); });
+    return findLine(section, key, ProfileNameIndex::hash(key));
+}
+
+std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const
+{
+    return section.keys.find(key, keyHash, [&section](std::uint32_t at) { return section.lines[at].key(); });
 }
 
 std::optional<std::string_view> ProfileFile::value(std::string_view section, std::string_view key) const
@@ -152,13 +172,14 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
     Edit edit { .change = change, .section = findSection(change.section), .line = std::nullopt };
     switch (change.kind) {
     case ProfileChange::Kind::setValue: {
+        edit.keyHash = ProfileNameIndex::hash(change.key);
         const auto entrySize = lineSize(change.key.size() + 1 + change.value.size());
         if (!edit.section) {
             const auto blankLine = needsBlankLineBeforeNewSection() ? newline_.size() : 0;
             edit.sizeAfter = size_ + blankLine + lineSize(change.section.size() + 2) + entrySize;
             return edit;
         }
-        edit.line = findLine(sections_[*edit.section], change.key);
+        edit.line = findLine(sections_[*edit.section], change.key, edit.keyHash);
         if (!edit.line) {
             edit.sizeAfter = size_ + entrySize;
             return edit;
@@ -207,13 +228,13 @@ void ProfileFile::apply(const Edit& edit)
             line.text = arena_.join({ line.text.substr(0, line.valueStart), change.value });
             line.valueLength = narrow(change.value.size());
         } else if (edit.section) {
-            appendEntry(*edit.section, change.key, change.value);
+            appendEntry(*edit.section, change.key, edit.keyHash, change.value);
         } else {
             // A new section stands apart from the text before it by one blank line.
             if (needsBlankLineBeforeNewSection())
                 sections_[*sectionEndingTheText()].trailingBlankLines = 1;
             appendSection(change.section);
-            appendEntry(narrow(sections_.size() - 1), change.key, change.value);
+            appendEntry(narrow(sections_.size() - 1), change.key, edit.keyHash, change.value);
         }
         break;
     case ProfileChange::Kind::eraseKey: {
@@ -229,6 +250,7 @@ void ProfileFile::apply(const Edit& edit)
         break;
     }
     case ProfileChange::Kind::eraseSection:
+        lastSectionLookup_.reset();
         sectionIndex_.erase(change.section, [this](std::uint32_t at) { return sections_[at].name(); });
         for (auto& section : sections_) {
             if (!section.header.empty() && ProfileNameIndex::sameName(section.name(), change.section))
@@ -242,15 +264,27 @@ void ProfileFile::apply(const Edit& edit)
 ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
 {
     Section section;
+    // A section deleted and written again within one burst (a save) reuses the room of its
+    // deleted version, so its lines and index do not grow step by step again.
+    const auto deletedVersion = std::find_if(sections_.begin(), sections_.end(), [name](const Section& old) {
+        return old.erased && !old.header.empty() && ProfileNameIndex::sameName(old.name(), name);
+    });
+    if (deletedVersion != sections_.end()) {
+        std::swap(section.lines, deletedVersion->lines);
+        std::swap(section.keys, deletedVersion->keys);
+        section.lines.clear();
+        section.keys.clear();
+    }
     section.header = arena_.join({ "[", name, "]" });
     section.nameStart = 1;
     section.nameLength = narrow(name.size());
     sections_.push_back(std::move(section));
     sectionIndex_.insert(name, narrow(sections_.size() - 1));
+    lastSectionLookup_.reset();
     return sections_.back();
 }
 
-void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std::string_view value)
+void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std::uint32_t keyHash, std::string_view value)
 {
     auto& section = sections_[sectionAt];
     section.lines.push_back({
@@ -261,11 +295,12 @@ void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std
         .valueLength = narrow(value.size()),
         .isEntry = true,
     });
-    section.keys.insert(key, narrow(section.lines.size() - 1));
+    section.keys.insert(keyHash, narrow(section.lines.size() - 1));
 }
 
 void ProfileFile::rebuildSectionIndex()
 {
+    lastSectionLookup_.reset();
     sectionIndex_.clear();
     for (std::uint32_t at = 1; at < sections_.size(); ++at)
         sectionIndex_.insertIfAbsent(sections_[at].name(), at, [this](std::uint32_t i) { return sections_[i].name(); });
@@ -277,7 +312,9 @@ std::string_view ProfileFile::compactText()
     for (const auto& section : sections_)
         size += sectionSize(section);
 
-    std::vector<char> text(size);
+    // The block the text was last laid out in is free again once every line has moved out of it.
+    std::vector<char> text = std::move(spare_);
+    text.resize(size);
     char* out = text.data();
     const auto put = [&](std::string_view line) {
         if (!line.empty())
@@ -314,7 +351,7 @@ std::string_view ProfileFile::compactText()
     }
     sections_ = std::move(kept);
     rebuildSectionIndex();
-    base_ = std::move(text);
+    spare_ = std::exchange(base_, std::move(text));
     arena_.clear();
     size_ = size;
     return { base_.data(), base_.size() };

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
         ProfileChange change;
         std::optional<std::uint32_t> section;
         std::optional<std::uint32_t> line;
+        std::uint32_t keyHash = 0;
         std::size_t sizeAfter = 0;
     };
 
@@ -84,22 +86,30 @@ private:
     };
 
     void parse();
-    void addLine(Section& section, std::string_view text);
+    void addLine(Section& section, std::string_view text, std::size_t firstNonBlank);
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
+    std::optional<std::uint32_t> findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const;
     std::size_t lineSize(std::size_t textLength) const { return textLength + newline_.size(); }
     std::size_t sectionSize(const Section& section) const;
     // The last section that puts any line into the text, or nothing for an empty text.
     std::optional<std::size_t> sectionEndingTheText() const;
     bool needsBlankLineBeforeNewSection() const;
     Section& appendSection(std::string_view name);
-    void appendEntry(std::uint32_t section, std::string_view key, std::string_view value);
+    void appendEntry(std::uint32_t section, std::string_view key, std::uint32_t keyHash, std::string_view value);
     void rebuildSectionIndex();
 
-    std::vector<char> base_;
+    struct SectionLookup {
+        std::string name;
+        std::optional<std::uint32_t> at;
+    };
+
+    std::vector<char> base_; // the text as read or last laid out; unchanged lines point into it
+    std::vector<char> spare_;
     ProfileTextArena arena_;
     std::vector<Section> sections_;
     ProfileNameIndex sectionIndex_;
+    mutable std::optional<SectionLookup> lastSectionLookup_;
     std::string_view newline_ = "\n";
     std::size_t size_ = 0;
 };

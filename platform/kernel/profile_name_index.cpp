@@ -1,5 +1,8 @@
 #include "platform/kernel/profile_name_index.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -11,16 +14,31 @@ constexpr std::size_t initialSlots = 16;
 
 std::uint32_t ProfileNameIndex::hash(std::string_view name)
 {
-    // FNV-1a over the case-folded bytes, then a final mix so the low bits spread well.
-    std::uint32_t value = 2166136261u;
-    for (const char c : name) {
-        value ^= static_cast<unsigned char>(folded(c));
-        value *= 16777619u;
+    // Eight bytes at a time. Setting bit 5 of every byte makes capitals and small letters equal;
+    // it also pairs a few other characters ('@' with '`', '[' with '{'), which only costs an
+    // occasional comparison, since names are compared exactly after the hash.
+    constexpr std::uint64_t caseBits = 0x2020202020202020ull;
+    std::uint64_t value = 0x9e3779b97f4a7c15ull ^ name.size();
+    const auto mix = [&value](std::uint64_t word) {
+        value ^= word | caseBits;
+        value *= 0xff51afd7ed558ccdull;
+        value ^= value >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        mix(word);
     }
-    value ^= value >> 16;
-    value *= 0x85ebca6bu;
-    value ^= value >> 13;
-    return value;
+    if (at < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, name.size() - at);
+        mix(word);
+    }
+    value ^= value >> 29;
+    value *= 0xc4ceb9fe1a85ec53ull;
+    value ^= value >> 32;
+    return static_cast<std::uint32_t>(value);
 }
 
 bool ProfileNameIndex::sameName(std::string_view a, std::string_view b)
@@ -34,17 +52,17 @@ bool ProfileNameIndex::sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-void ProfileNameIndex::insert(std::string_view name, std::uint32_t position)
+void ProfileNameIndex::insert(std::uint32_t nameHash, std::uint32_t position)
 {
     if ((count_ + 1) * 2 > slots_.size())
         grow();
-    place({ hash(name), position });
+    place({ nameHash, position });
     ++count_;
 }
 
 void ProfileNameIndex::clear()
 {
-    slots_.clear();
+    std::fill(slots_.begin(), slots_.end(), Slot {});
     count_ = 0;
 }
 

@@ -20,9 +20,15 @@ public:
     template <class NameAt>
     std::optional<std::uint32_t> find(std::string_view name, const NameAt& nameAt) const
     {
+        return find(name, hash(name), nameAt);
+    }
+
+    // The same, for a name whose hash the caller has already worked out.
+    template <class NameAt>
+    std::optional<std::uint32_t> find(std::string_view name, std::uint32_t wanted, const NameAt& nameAt) const
+    {
         if (slots_.empty())
             return std::nullopt;
-        const auto wanted = hash(name);
         for (auto slot = wanted & mask(); slots_[slot].position != empty; slot = (slot + 1) & mask()) {
             if (slots_[slot].hash == wanted && sameName(nameAt(slots_[slot].position), name))
                 return slots_[slot].position;
@@ -31,7 +37,8 @@ public:
     }
 
     // The name must not be in the index yet.
-    void insert(std::string_view name, std::uint32_t position);
+    void insert(std::string_view name, std::uint32_t position) { insert(hash(name), position); }
+    void insert(std::uint32_t nameHash, std::uint32_t position);
 
     // Adds the name unless it is there already; returns whether it was added.
     template <class NameAt>
@@ -64,6 +71,7 @@ public:
             removeSlot(slot);
     }
 
+    // Empties the index and keeps its room.
     void clear();
 
 private:

@@ -103,13 +103,14 @@ void ProfileReplacement::release()
         ::unlink(std::exchange(temporaryName_, {}).c_str());
 }
 
-bool ProfileReplacement::reserve(std::size_t size)
+bool ProfileReplacement::reserve(std::size_t size, std::size_t expectedSize)
 {
     if (size <= reserved_)
         return true;
-    // Room grows by doubling, so a burst of n changes asks the disk only about log n times; when
-    // the double does not fit, exactly what is needed may still.
-    const auto generous = std::max({ size, reserved_ * 2, smallestReservation });
+    // Room grows by half each time, so a burst of n changes asks the disk only about log n times
+    // and leaves little to give back at the end; when that much does not fit, exactly what is
+    // needed may still.
+    const auto generous = std::max({ size, expectedSize, reserved_ + reserved_ / 2, smallestReservation });
     for (const auto candidate : { generous, size }) {
         if (::posix_fallocate(descriptor_, 0, static_cast<off_t>(candidate)) == 0) {
             reserved_ = candidate;

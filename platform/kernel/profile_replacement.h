@@ -31,7 +31,9 @@ public:
     ~ProfileReplacement();
 
     // Makes sure that a text of the given size will fit; false when the disk refuses the space.
-    bool reserve(std::size_t size);
+    // expectedSize is how large the text will likely grow (a rewrite is usually about as large
+    // as the file it replaces): room for that is taken when the disk has it.
+    bool reserve(std::size_t size, std::size_t expectedSize);
 
     // Writes text as the new version of target and puts it in place. The new file gets the given
     // permission bits (those of the file it replaces); without them, a new file's own. Returns

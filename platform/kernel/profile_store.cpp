@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -20,7 +21,10 @@ namespace {
 // modification time showing it (coarse file-system clocks), so it is looked at on every use.
 constexpr time_t recentSeconds = 2;
 
-bool isBareName(std::string_view fileName) { return fileName.find_first_of("/\\") == std::string_view::npos; }
+bool isBareName(std::string_view fileName)
+{
+    return std::none_of(fileName.begin(), fileName.end(), [](char c) { return c == '/' || c == '\\'; });
+}
 
 bool changedRecently(const ProfileDiskState& state)
 {
@@ -122,14 +126,30 @@ void ProfileStore::refresh(CachedProfile& profile, const std::optional<struct st
     profile.checkOnEveryUse = true;
 }
 
+bool ProfileStore::trusted(const CachedProfile& profile) const
+{
+    return profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse);
+}
+
 ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
 {
+    const bool sameName = last_ && fileName == lastName_;
+    const bool bare = sameName ? lastBare_ : isBareName(fileName);
+    const std::string_view directory = bare ? std::string_view(ConfiguredWindowsDirectory()) : std::string_view();
+    if (sameName && trusted(*last_) && directory == lastDirectory_)
+        return *last_;
+    last_ = &lookUp(fileName);
+    lastName_ = fileName;
+    lastBare_ = bare;
+    lastDirectory_ = directory;
+    return *last_;
+}
+
+ProfileStore::CachedProfile& ProfileStore::lookUp(std::string_view fileName)
+{
     const auto& request = requestPath(fileName);
-    if (const auto known = byRequest_.find(request); known != byRequest_.end()) {
-        auto& profile = *known->second;
-        if (profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse))
-            return profile;
-    }
+    if (const auto known = byRequest_.find(request); known != byRequest_.end() && trusted(*known->second))
+        return *known->second;
     auto location = locate(request, fileName);
     auto& slot = byPath_[location.path];
     if (!slot) {
@@ -167,7 +187,8 @@ bool ProfileStore::change(std::string_view fileName, const ProfileChange& change
     const bool startsBurst = !profile.pending;
     if (startsBurst && !startBurst(profile, isBareName(fileName)))
         return false;
-    if (!profile.pending->reserve(edit->sizeAfter)) {
+    const auto expectedSize = profile.disk ? static_cast<std::size_t>(profile.disk->size) : 0;
+    if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {
         if (startsBurst)
             profile.pending.reset();
         return false;

@@ -48,6 +48,8 @@ private:
     };
 
     CachedProfile& current(std::string_view fileName);
+    CachedProfile& lookUp(std::string_view fileName);
+    bool trusted(const CachedProfile& profile) const;
     const std::string& requestPath(std::string_view fileName);
     Location locate(const std::string& request, std::string_view fileName) const;
     void refresh(CachedProfile& profile, const std::optional<struct stat>& status) const;
@@ -57,6 +59,11 @@ private:
     std::unordered_map<std::string, std::unique_ptr<CachedProfile>> byPath_;
     std::unordered_map<std::string, CachedProfile*> byRequest_;
     std::string request_;
+    // The profile of the last call, for the calls that follow on the same file.
+    CachedProfile* last_ = nullptr;
+    std::string lastName_;
+    bool lastBare_ = false;
+    std::string lastDirectory_;
     std::uint64_t turn_ = 1;
 };
 

@@ -15,12 +15,15 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
     std::size_t length = 0;
     for (const auto piece : pieces)
         length += piece.size();
-    if (blocks_.empty() || used_ + length > blockSize_) {
-        blockSize_ = std::max(standardBlockSize, length);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
+    while (current_ < blocks_.size() && used_ + length > blocks_[current_].size) {
+        ++current_;
         used_ = 0;
     }
-    char* const start = blocks_.back().get() + used_;
+    if (current_ == blocks_.size()) {
+        const auto size = std::max(standardBlockSize, length);
+        blocks_.push_back({ std::make_unique_for_overwrite<char[]>(size), size });
+    }
+    char* const start = blocks_[current_].bytes.get() + used_;
     char* out = start;
     for (const auto piece : pieces) {
         if (!piece.empty())
@@ -33,8 +36,7 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
 
 void ProfileTextArena::clear()
 {
-    blocks_.clear();
-    blockSize_ = 0;
+    current_ = 0;
     used_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Storage for the text of changed profile lines: pieces are joined into large blocks that never
-// move, so views of them stay valid until the arena is cleared.
+// move, so views of them stay valid until the arena is cleared. Clearing keeps the blocks for
+// the next burst of changes.
 
 #include <cstddef>
 #include <initializer_list>
@@ -17,9 +18,14 @@ public:
     void clear();
 
 private:
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t blockSize_ = 0;
-    std::size_t used_ = 0;
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+
+    std::vector<Block> blocks_;
+    std::size_t current_ = 0; // the block being filled
+    std::size_t used_ = 0;    // bytes of it in use
 };
 
 } // namespace platform

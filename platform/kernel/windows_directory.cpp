@@ -2,29 +2,38 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <filesystem>
 #include <system_error>
 
 namespace platform {
 namespace {
 
-std::string environmentValue(const char* name)
+// Where the directory comes from: the first of WINDIR, XDG_CONFIG_HOME and HOME that is set.
+struct Origin {
+    int variable = -1;
+    std::string_view value;
+};
+
+Origin origin()
 {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+    int variable = 0;
+    for (const char* name : { "WINDIR", "XDG_CONFIG_HOME" }) {
+        if (const char* value = std::getenv(name); value && *value)
+            return { variable, value };
+        ++variable;
+    }
+    const char* home = std::getenv("HOME");
+    return { variable, home ? home : "" };
 }
 
-std::string configuredDirectory()
+std::string directoryFrom(const Origin& origin)
 {
-    if (auto windir = environmentValue("WINDIR"); !windir.empty())
-        return windir;
-    if (auto config = environmentValue("XDG_CONFIG_HOME"); !config.empty())
-        return config + "/kelvane";
-    return environmentValue("HOME") + "/.config/kelvane";
-}
-
-std::string withoutTrailingSeparators(std::string path)
-{
+    std::string path(origin.value);
+    if (origin.variable == 1)
+        path += "/kelvane";
+    else if (origin.variable == 2)
+        path += "/.config/kelvane";
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
@@ -32,11 +41,25 @@ std::string withoutTrailingSeparators(std::string path)
 
 } // namespace
 
-std::string ConfiguredWindowsDirectory() { return withoutTrailingSeparators(configuredDirectory()); }
+const std::string& ConfiguredWindowsDirectory()
+{
+    // The profile calls ask for the directory on every call; the path is worked out again only
+    // when the environment variable it comes from changes.
+    static int cachedVariable = -1;
+    static std::string cachedValue;
+    static std::string cachedDirectory;
+    const auto current = origin();
+    if (current.variable != cachedVariable || current.value != cachedValue) {
+        cachedVariable = current.variable;
+        cachedValue = current.value;
+        cachedDirectory = directoryFrom(current);
+    }
+    return cachedDirectory;
+}
 
 std::string WindowsDirectory()
 {
-    auto directory = ConfiguredWindowsDirectory();
+    const auto& directory = ConfiguredWindowsDirectory();
     std::error_code ignored;
     if (!std::filesystem::exists(directory, ignored))
         std::filesystem::create_directories(directory, ignored);

@@ -13,7 +13,7 @@ namespace platform {
 std::string WindowsDirectory();
 
 // The same path, without looking at the disk.
-std::string ConfiguredWindowsDirectory();
+const std::string& ConfiguredWindowsDirectory();
 
 } // namespace platform
 

@@ -38,8 +38,9 @@ void expectSameValues(const ProfileFile& file, const Model& model, const std::ve
             }
             const auto actual = file.value(section, key);
             ASSERT_EQ(actual.has_value(), expected.has_value()) << section << "/" << key;
-            if (actual)
+            if (actual) {
                 EXPECT_EQ(*actual, *expected) << section << "/" << key;
+            }
         }
     }
 }

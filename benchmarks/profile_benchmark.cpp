@@ -1,0 +1,193 @@
+// The settings file's load and save through the profile calls, at 100, 1,000 and 10,000
+// entries of section [Applications] in kelvane.ini, beside two yardsticks measured in the same
+// run: one parse of the same file by libinih (for the load) and one synced write of the same
+// bytes (for the save).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <ini.h>
+
+#include "platform/kernel/profile.h"
+
+namespace {
+
+constexpr const char* iniName = "kelvane.ini";
+constexpr const char* section = "Applications";
+constexpr const char* missingMark = "|+_)~~";
+
+// The seven keys of one entry and their values, in the order the load reads them.
+struct Entry {
+    std::string appKey, titleKey, workDirKey, buttonXKey, buttonYKey, iconFileKey, iconIndexKey;
+    std::string app, title, workDir, buttonX, buttonY, iconFile, iconIndex;
+};
+
+std::vector<Entry> makeEntries(int count)
+{
+    std::vector<Entry> entries;
+    for (int n = 1; n <= count; ++n) {
+        const auto number = std::to_string(n);
+        entries.push_back({
+            "App" + number, "Title" + number, "WorkDir" + number, "ButtonX" + number, "ButtonY" + number,
+            "IconFile" + number, "IconIndex" + number,
+            "/usr/local/bin/program" + number + " --open /home/user/document" + number + ".txt",
+            "Program " + number, "/home/user/work" + number, std::to_string(n % 1000 - 20),
+            std::to_string(n * 7 % 700), "/usr/share/icons/program" + number + ".ico", std::to_string(n % 3),
+        });
+    }
+    return entries;
+}
+
+// A Windows directory of its own for the run, removed at the end.
+class ScratchWindowsDirectory {
+public:
+    ScratchWindowsDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+        ::setenv("WINDIR", path_.c_str(), 1);
+    }
+    ~ScratchWindowsDirectory()
+    {
+        platform::FlushProfileWrites();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::filesystem::path ini() const { return path_ / iniName; }
+    std::filesystem::path other() const { return path_ / "yardstick.ini"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void save(const std::vector<Entry>& entries)
+{
+    WritePrivateProfileString(section, nullptr, nullptr, iniName);
+    for (const auto& entry : entries) {
+        WritePrivateProfileString(section, entry.appKey.c_str(), entry.app.c_str(), iniName);
+        WritePrivateProfileString(section, entry.workDirKey.c_str(), entry.workDir.c_str(), iniName);
+        WritePrivateProfileString(section, entry.titleKey.c_str(), entry.title.c_str(), iniName);
+        WritePrivateProfileString(section, entry.buttonXKey.c_str(), entry.buttonX.c_str(), iniName);
+        WritePrivateProfileString(section, entry.buttonYKey.c_str(), entry.buttonY.c_str(), iniName);
+        WritePrivateProfileString(section, entry.iconFileKey.c_str(), entry.iconFile.c_str(), iniName);
+        WritePrivateProfileString(section, entry.iconIndexKey.c_str(), entry.iconIndex.c_str(), iniName);
+    }
+    platform::FlushProfileWrites();
+}
+
+void load(const std::vector<Entry>& entries)
+{
+    char buffer[128];
+    for (const auto& entry : entries) {
+        GetPrivateProfileString(section, entry.appKey.c_str(), "+", buffer, sizeof buffer, iniName);
+        GetPrivateProfileString(section, entry.titleKey.c_str(), missingMark, buffer, sizeof buffer, iniName);
+        GetPrivateProfileString(section, entry.workDirKey.c_str(), missingMark, buffer, sizeof buffer, iniName);
+        benchmark::DoNotOptimize(GetPrivateProfileInt(section, entry.buttonXKey.c_str(), 10, iniName));
+        benchmark::DoNotOptimize(GetPrivateProfileInt(section, entry.buttonYKey.c_str(), 10, iniName));
+        GetPrivateProfileString(section, entry.iconFileKey.c_str(), missingMark, buffer, sizeof buffer, iniName);
+        benchmark::DoNotOptimize(GetPrivateProfileInt(section, entry.iconIndexKey.c_str(), 0, iniName));
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+// Rewrites the file as another program would, so the next read must parse it again. With
+// lastChangedLongAgo the file gets a modification time an hour back (each time a different
+// one), as a settings file saved in an earlier session has; otherwise it keeps the present one.
+void changeBehindTheProfileCalls(const std::filesystem::path& path, const std::string& text, bool lastChangedLongAgo,
+    int iteration)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    if (lastChangedLongAgo)
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(iteration % 1000));
+    // The next turn of the message loop: the file is looked at on disk again.
+    platform::FlushProfileWrites();
+}
+
+void loadCold(benchmark::State& state, bool lastChangedLongAgo)
+{
+    ScratchWindowsDirectory directory;
+    const auto entries = makeEntries(static_cast<int>(state.range(0)));
+    save(entries);
+    const auto text = fileText(directory.ini());
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeBehindTheProfileCalls(directory.ini(), text, lastChangedLongAgo, ++iteration);
+        state.ResumeTiming();
+        load(entries);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// The load at start-up: the first read of a file saved in an earlier session.
+void BM_ProfileLoadCold(benchmark::State& state) { loadCold(state, true); }
+
+// The same load of a file changed within the last two seconds, which is looked at on disk on
+// every read.
+void BM_ProfileLoadColdJustChanged(benchmark::State& state) { loadCold(state, false); }
+
+void BM_InihParse(benchmark::State& state)
+{
+    ScratchWindowsDirectory directory;
+    const auto entries = makeEntries(static_cast<int>(state.range(0)));
+    save(entries);
+    const auto path = directory.ini().string();
+    for (auto _ : state) {
+        long pairs = 0;
+        ini_parse(path.c_str(), [](void* user, const char*, const char*, const char*) {
+            ++*static_cast<long*>(user);
+            return 1;
+        }, &pairs);
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+
+void BM_ProfileSave(benchmark::State& state)
+{
+    ScratchWindowsDirectory directory;
+    const auto entries = makeEntries(static_cast<int>(state.range(0)));
+    save(entries);
+    for (auto _ : state)
+        save(entries);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(directory.ini())));
+}
+
+void BM_SyncedWrite(benchmark::State& state)
+{
+    ScratchWindowsDirectory directory;
+    const auto entries = makeEntries(static_cast<int>(state.range(0)));
+    save(entries);
+    const auto text = fileText(directory.ini());
+    const auto path = directory.other().string();
+    for (auto _ : state) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::write(descriptor, text.data(), text.size()));
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+BENCHMARK(BM_ProfileLoadCold)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileLoadColdJustChanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InihParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncedWrite)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
