@@ -6,18 +6,20 @@
 // match without regard to case; blanks around keys and values do not count.
 //
 // How it works. Each file is kept parsed in memory after its first use. It is looked at on disk
-// again (inode, size, modification time; parsed again only when one differs) at its first use
-// after each FlushProfileWrites, that is once per turn of the message loop, and at every use
-// while it is missing or was changed within the last two seconds; so a file changed behind the
-// process is seen at the next turn at the latest, and a file just written is seen at once.
+// again (inode, size, modification time; parsed again only when one of them differs) at its
+// first use after each FlushProfileWrites, that is once per turn of the message loop, and at
+// every use while it is missing or was changed within the last two seconds. So a file changed
+// behind the process is seen at the next turn at the latest, a file just written (a test's
+// fixture) at once as far as those three tell, and a run of reads costs no system call per read.
 //
-// A write changes the file in memory and reserves disk space for its new text in an unnamed
-// file beside it, so a disk that refuses (full, read-only, the directory missing or not a
-// directory) shows in that write's result, which is FALSE. The changes of a burst then reach
-// the disk together at FlushProfileWrites: the new text is written, synced and renamed over the
-// file, so the file is always either the old one or the new one, complete; a process that dies
-// before leaves the old one (and no stray file, where the file system supports unnamed files).
-// Reads see pending changes. A save of n keys costs time linear in n plus one write of the file.
+// A write changes the file in memory and reserves disk space for the file's new text in an
+// unnamed file beside it (ProfileReplacement), so a disk that refuses (full, read-only, the
+// directory missing or not a directory) shows in that write's result, which is then FALSE and
+// leaves the file as it was. The writes of a burst reach the disk together at
+// FlushProfileWrites: the new text is written, synced and renamed over the file, so the file on
+// disk is always the old one or the new one, complete; a process that dies before leaves the
+// old one. Reads see pending writes. A save of n keys costs time linear in n plus one write of
+// the file. There is no journal: a change is either in the renamed file or was never on disk.
 // The profile calls belong to the thread that runs the message loop.
 
 #include "platform/base/types.h"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -209,6 +210,18 @@ TEST_F(ProfileTest, DeletingWhatIsMissingChangesNothingAndMakesNoFile)
     EXPECT_TRUE(write("Applications", "App1", nullptr));
     platform::FlushProfileWrites();
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
+}
+
+TEST_F(ProfileTest, PendingWritesReachTheDiskAtExit)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        WritePrivateProfileString("Applications", "App1", "written just before exit", "kelvane.ini");
+        std::exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(ReadTextFile(iniPath()), "[Applications]\nApp1=written just before exit\n");
 }
 
 TEST_F(ProfileTest, KeepsTheFilesLineBreaks)
