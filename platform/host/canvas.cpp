@@ -53,6 +53,29 @@ void Canvas::drawFrame(const RECT& rect, std::uint32_t rgb)
     fillRect(RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, rgb);
 }
 
+void Canvas::invertDottedFrame(const RECT& rect)
+{
+    const QRect clip = QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top)
+                           .translated(origin_.x, origin_.y)
+                           .intersected(pixels_->rect());
+    const auto invert = [&](int x, int y) {
+        const QPoint pixel(origin_.x + x, origin_.y + y);
+        if (((x + y) & 1) == 0 && clip.contains(pixel))
+            pixels_->setPixel(pixel, pixels_->pixel(pixel) ^ 0x00FFFFFFu);
+    };
+    for (int x = rect.left; x < rect.right; ++x) {
+        invert(x, rect.top);
+        if (rect.bottom - 1 > rect.top)
+            invert(x, rect.bottom - 1);
+    }
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+        invert(rect.left, y);
+        if (rect.right - 1 > rect.left)
+            invert(rect.right - 1, y);
+    }
+    touched(rect);
+}
+
 void Canvas::drawImage(int x, int y, const Image& image)
 {
     if (image.empty())

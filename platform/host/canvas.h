@@ -25,6 +25,8 @@ public:
     void fillRect(const RECT& rect, std::uint32_t rgb);
     void drawImage(int x, int y, const Image& image);
     void drawFrame(const RECT& rect, std::uint32_t rgb);
+    // Inverts every other pixel along the one-pixel edge of rect: drawn twice, it leaves nothing.
+    void invertDottedFrame(const RECT& rect);
     // Draws text in the system font; flags are the DT_ alignment flags.
     void drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look);
     SIZE textExtent(std::string_view text) const;

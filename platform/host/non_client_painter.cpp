@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/host/look.h"
 
@@ -50,7 +51,11 @@ void PaintNonClient(QImage& pixels, const NonClientLook& look)
         break;
     case FrameKind::DialogFrame: {
         const int thickness = look.insets.left;
-        painter.fillRect(whole.adjusted(1, 1, -1, -1), band);
+        // Only the band between the two lines: the client area keeps what was drawn in it.
+        painter.setClipRegion(QRegion(whole.adjusted(1, 1, -1, -1))
+                .subtracted(QRegion(whole.adjusted(thickness, thickness, -thickness, -thickness))));
+        painter.fillRect(whole, band);
+        painter.setClipping(false);
         frameRect(painter, whole, black);
         frameRect(painter, whole.adjusted(thickness - 1, thickness - 1, -(thickness - 1), -(thickness - 1)), black);
         break;

@@ -1,6 +1,7 @@
 // Showing, hiding, minimising and restoring windows, and enabling them.
 #include <set>
 
+#include "platform/gdi/device_context.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/constants.h"
 #include "platform/user/focus.h"
@@ -62,6 +63,17 @@ void restore(WindowRecord& record)
     InvalidateRect(record.handle, nullptr, TRUE);
 }
 
+// A window that becomes visible is erased at once, as the desktop does when it shows a window,
+// so that what is drawn into it right after it is shown stays until its next paint.
+void eraseNow(HWND window)
+{
+    const HDC dc = GetDC(window);
+    const bool erased = SendMessage(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
+    ReleaseDC(window, dc);
+    if (auto* record = FindWindowRecord(window); record && erased)
+        record->needsErase = false;
+}
+
 } // namespace
 } // namespace platform
 
@@ -112,6 +124,8 @@ BOOL ShowWindow(HWND window, int command)
         platform::SyncSurface(*record);
         SendMessage(window, WM_SHOWWINDOW, TRUE, 0);
         InvalidateRect(window, nullptr, TRUE);
+        if (!IsIconic(window))
+            platform::eraseNow(window);
     } else {
         platform::SyncSurface(*record);
     }
