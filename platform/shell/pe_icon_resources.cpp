@@ -10,6 +10,8 @@ constexpr std::uint32_t peSignature = 0x00004550; // "PE\0\0"
 constexpr std::size_t fileHeaderSize = 20;
 constexpr std::uint16_t pe32Magic = 0x10B;
 constexpr std::uint16_t pe32PlusMagic = 0x20B;
+constexpr std::size_t pe32DirectoryCountField = 92;     // in the optional header, followed by the
+constexpr std::size_t pe32PlusDirectoryCountField = 108; // data directories, 8 bytes each
 constexpr std::size_t resourceDirectoryIndex = 2;
 constexpr std::size_t sectionHeaderSize = 40;
 constexpr std::size_t directoryHeaderSize = 16;
@@ -34,7 +36,8 @@ public:
         const auto magic = module.Word(optionalHeader);
         if (magic != pe32Magic && magic != pe32PlusMagic)
             throw MalformedIconData();
-        const std::size_t directoryCountOffset = optionalHeader + (magic == pe32Magic ? 92 : 108);
+        const std::size_t directoryCountOffset
+            = optionalHeader + (magic == pe32Magic ? pe32DirectoryCountField : pe32PlusDirectoryCountField);
         if (module.Dword(directoryCountOffset) > resourceDirectoryIndex) {
             const std::size_t resourceEntry = directoryCountOffset + 4 + resourceDirectoryIndex * 8;
             resourceRva_ = module.Dword(resourceEntry);
@@ -42,8 +45,10 @@ public:
         const std::size_t sectionTable = optionalHeader + optionalHeaderSize;
         for (std::size_t i = 0; i < sectionCount; ++i) {
             const std::size_t header = sectionTable + i * sectionHeaderSize;
-            sections_.push_back({module.Dword(header + 12), module.Dword(header + 8), module.Dword(header + 16),
-                module.Dword(header + 20)});
+            sections_.push_back({.virtualAddress = module.Dword(header + 12),
+                .virtualSize = module.Dword(header + 8),
+                .rawSize = module.Dword(header + 16),
+                .rawOffset = module.Dword(header + 20)});
         }
     }
 
