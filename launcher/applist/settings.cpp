@@ -15,6 +15,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/constants.h"
+#include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -124,7 +125,7 @@ int LoadSettings(HWND manager)
             break;
         }
         const AppData& added = *record.release();
-        SendMessage(GetDlgItem(manager, IDC_PROGRAM), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
+        SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
         SendMessage(GetParent(manager), UM_CREATEBUTTON, positionParameter(added.ButtonX),
             static_cast<LPARAM>(added.ButtonY));
     }

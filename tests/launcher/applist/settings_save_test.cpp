@@ -1,0 +1,185 @@
+// SaveSettings: the section rewritten from AppList, seven keys per entry in their order and
+// nothing else; other sections kept; positions from the button windows; and a disk that
+// refuses, which the user is told of.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "launcher/applist/settings.h"
+#include "tests/launcher/applist/settings_fixture.h"
+
+namespace settings_test {
+namespace {
+
+using SettingsSave = SettingsTest;
+
+// The seven lines of entry n with the given values, in the order they are written.
+std::vector<std::string> entryLines(int n, const std::string& app, const std::string& workDir, const std::string& title,
+    int x, int y, const std::string& iconFile, int iconIndex)
+{
+    const auto key = [n](const char* name) { return name + std::to_string(n) + "="; };
+    return { key("App") + app, key("WorkDir") + workDir, key("Title") + title, key("ButtonX") + std::to_string(x),
+        key("ButtonY") + std::to_string(y), key("IconFile") + iconFile, key("IconIndex") + std::to_string(iconIndex) };
+}
+
+std::vector<std::string> joined(std::vector<std::vector<std::string>> entries)
+{
+    std::vector<std::string> lines;
+    for (auto& entry : entries)
+        lines.insert(lines.end(), entry.begin(), entry.end());
+    return lines;
+}
+
+TEST_F(SettingsSave, WritesEachEntrysKeysInOrderAndNothingElseInTheSection)
+{
+    writeIni("[Before]\nKey=1\n[Applications]\nApp1=old\nStray=x\nApp9=old\n[After]\nKey=2\n");
+    append("C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "", "Notepad", 10, 20, "C:\\WINDOWS\\NOTEPAD.EXE", -1);
+    append("/usr/bin/gedit", "/home/ann", "Editor", -300, 0, "/usr/share/pixmaps/gedit.png", 3);
+    SettingsChanged = 1;
+
+    SaveSettings(manager);
+
+    EXPECT_EQ(sectionLines("Applications"),
+        joined({ entryLines(1, "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "", "Notepad", 10, 20, "C:\\WINDOWS\\NOTEPAD.EXE", -1),
+            entryLines(2, "/usr/bin/gedit", "/home/ann", "Editor", -300, 0, "/usr/share/pixmaps/gedit.png", 3) }));
+    EXPECT_EQ(sectionLines("Before"), std::vector<std::string> { "Key=1" });
+    EXPECT_EQ(sectionLines("After"), std::vector<std::string> { "Key=2" });
+    EXPECT_EQ(SettingsChanged, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SettingsSave, AnEmptyListLeavesNoSection)
+{
+    writeIni("[Applications]\nApp1=old\n[Other]\nKey=kept\n");
+    SettingsChanged = 1;
+
+    SaveSettings(manager);
+
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()).find("[Applications]"), std::string::npos);
+    EXPECT_EQ(sectionLines("Other"), std::vector<std::string> { "Key=kept" });
+    EXPECT_EQ(SettingsChanged, 0);
+}
+
+TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
+{
+    std::string ini = "[Applications]\n";
+    for (int n = 1; n <= 4; ++n) {
+        for (const auto& line : entryLines(n, "prog" + std::to_string(n), "/dir" + std::to_string(n),
+                 "Title " + std::to_string(n), n, -n, "/icons/" + std::to_string(n), n - 2))
+            ini += line + "\n";
+    }
+    ini += "App6=after a gap\n";
+    writeIni(ini);
+    ASSERT_EQ(LoadSettings(manager), 4);
+
+    // The manager's Delete of entry 2.
+    auto* deleted = static_cast<AppData*>(AppList->At(1));
+    AppList->RemoveAt(1);
+    FreeAppData(deleted);
+    SaveSettings(manager);
+
+    EXPECT_EQ(sectionLines("Applications"),
+        joined({ entryLines(1, "prog1", "/dir1", "Title 1", 1, -1, "/icons/1", -1),
+            entryLines(2, "prog3", "/dir3", "Title 3", 3, -3, "/icons/3", 1),
+            entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2) }));
+}
+
+TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)
+{
+    const std::string longCommandLine = "/opt/" + std::string(122, 'p');
+    append(longCommandLine.c_str(), "", "Twenty-three characters", -32768, 32767, "", -1);
+    append("x", "/work dir with blanks", "", 0, -1, "/icons/a b.ico", 0);
+    SaveSettings(manager);
+    const std::vector<AppData> saved { entry(0), entry(1) };
+    freeRecords();
+
+    ASSERT_EQ(LoadSettings(manager), 2);
+    for (LONG slot = 0; slot < 2; ++slot) {
+        const AppData& loaded = entry(slot);
+        const AppData& original = saved[static_cast<std::size_t>(slot)];
+        EXPECT_STREQ(loaded.CommandLine, original.CommandLine) << slot;
+        EXPECT_STREQ(loaded.WorkDir, original.WorkDir) << slot;
+        EXPECT_STREQ(loaded.Title, original.Title) << slot;
+        EXPECT_EQ(loaded.ButtonX, original.ButtonX) << slot;
+        EXPECT_EQ(loaded.ButtonY, original.ButtonY) << slot;
+        EXPECT_STREQ(loaded.IconFile, original.IconFile) << slot;
+        EXPECT_EQ(loaded.IconIndex, original.IconIndex) << slot;
+    }
+}
+
+TEST_F(SettingsSave, PositionsComeFromTheButtonWindows)
+{
+    host.makesButtons = true;
+    writeIni("[Applications]\nApp1=first\nButtonX1=100\nButtonY1=50\nApp2=second\nButtonX2=200\nButtonY2=60\n"
+             "App3=third\nButtonX3=300\nButtonY3=70\n");
+    ASSERT_EQ(LoadSettings(manager), 3);
+    ASSERT_NE(entry(0).Button, nullptr);
+    ASSERT_NE(entry(1).Button, nullptr);
+    // A button dragged off the left edge, and a record whose button could not be made.
+    RECT rect;
+    GetWindowRect(entry(0).Button->GetHandle(), &rect);
+    MoveWindow(entry(0).Button->GetHandle(), -5, 30, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    auto& withoutButton = *static_cast<AppData*>(AppList->At(2));
+    delete withoutButton.Button;
+    withoutButton.Button = nullptr;
+
+    SaveSettings(manager);
+
+    const auto lines = sectionLines("Applications");
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[3], "ButtonX1=-5");
+    EXPECT_EQ(lines[4], "ButtonY1=30");
+    EXPECT_EQ(lines[10], "ButtonX2=200");
+    EXPECT_EQ(lines[11], "ButtonY2=60");
+    EXPECT_EQ(lines[17], "ButtonX3=300");
+    EXPECT_EQ(lines[18], "ButtonY3=70");
+    // The record keeps the position its button was asked for.
+    EXPECT_EQ(entry(0).ButtonX, 100);
+    EXPECT_EQ(entry(0).ButtonY, 50);
+}
+
+TEST_F(SettingsSave, ARefusedWriteTellsTheUserForEachEntryAndKeepsTheOldFile)
+{
+    const std::string oldFile = "[Applications]\nApp1=a\nApp2=b\nApp3=c\n";
+    writeIni(oldFile);
+    ASSERT_EQ(LoadSettings(manager), 3);
+
+    // The Windows directory becomes a regular file, in which nothing can be written.
+    const auto aside = root.path() / "windows-aside";
+    std::filesystem::rename(windowsDirectory(), aside);
+    WriteTextFile(windowsDirectory(), "not a directory");
+    SaveSettings(manager);
+    platform::FlushProfileWrites();
+    std::filesystem::remove(windowsDirectory());
+    std::filesystem::rename(aside, windowsDirectory());
+
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const auto& box : boxes)
+        ExpectBox(box, manager, "Could Not Save Complete Configuration");
+    EXPECT_EQ(SettingsChanged, 1);
+    EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
+}
+
+TEST_F(SettingsSave, AnyKeyThatCannotBeStoredIsReportedForItsEntry)
+{
+    // A line break cannot stand in a value, so the App write of the second entry is refused.
+    append("first", "", "One", 1, 1, "first", 0);
+    append("second\nline", "", "Two", 2, 2, "second", 0);
+    append("third", "", "Three", 3, 3, "third", 0);
+
+    SaveSettings(manager);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    ExpectBox(boxes[0], manager, "Could Not Save Complete Configuration");
+    EXPECT_EQ(SettingsChanged, 1);
+    const auto lines = sectionLines("Applications");
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[7], "WorkDir2=");
+    EXPECT_EQ(lines[13], "App3=third");
+}
+
+} // namespace
+} // namespace settings_test
