@@ -73,6 +73,10 @@ std::optional<MSG> TakeMessage(HWND window, UINT first, UINT last, bool remove)
         q.input.pop_front();
         if (auto message = TranslateInput(event))
             return message;
+        // What the platform did with that input itself (a click on a system-menu box) may
+        // have posted messages: they come before the next input.
+        if (!q.posted.empty())
+            return TakeMessage(window, first, last, remove);
     }
     if (auto paint = NextPaintMessage(); paint && matches(*paint, window, first, last))
         return paint;

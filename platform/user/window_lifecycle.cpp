@@ -7,6 +7,7 @@
 #include "platform/user/constants.h"
 #include "platform/user/desktop.h"
 #include "platform/user/focus.h"
+#include "platform/user/menu.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/non_client.h"
@@ -70,6 +71,7 @@ void destroyRecord(HWND window)
     for (HWND child : children)
         destroyRecord(child);
     SendMessage(window, WM_NCDESTROY, 0, 0);
+    DestroyMenu(record->systemMenu);
     if (auto* parent = FindWindowRecord(record->parent))
         std::erase(parent->children, window);
     ForgetWindowState(window, owner);

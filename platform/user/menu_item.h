@@ -1,0 +1,22 @@
+#pragma once
+// One item of a menu: a command with its text, or a separator.
+
+#include <string>
+
+#include "platform/base/types.h"
+#include "platform/user/constants.h"
+
+namespace platform {
+
+struct MenuItem {
+    UINT id = 0;
+    UINT flags = MF_STRING; // MF_SEPARATOR, MF_GRAYED, MF_DISABLED
+    std::string text;       // "&Close\tAlt+F4": the label, a TAB, the shortcut shown on the right
+
+    bool isSeparator() const { return (flags & MF_SEPARATOR) != 0; }
+    // Whether choosing the item sends its command.
+    bool isEnabled() const { return !isSeparator() && (flags & (MF_GRAYED | MF_DISABLED)) == 0; }
+    bool isGrayed() const { return (flags & MF_GRAYED) != 0; }
+};
+
+} // namespace platform

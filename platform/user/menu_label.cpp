@@ -1,0 +1,52 @@
+#include "platform/user/menu_label.h"
+
+#include <cctype>
+
+#include "platform/gdi/constants.h"
+
+namespace platform {
+namespace {
+
+SIZE extentOf(std::string_view text) { return host::Canvas(nullptr, nullptr, POINT{}, RECT{}).textExtent(text); }
+
+} // namespace
+
+MenuLabel ParseMenuLabel(std::string_view text)
+{
+    MenuLabel label;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != '&' && !label.underlined)
+                label.underlined = label.shown.size();
+        }
+        label.shown += text[i];
+    }
+    return label;
+}
+
+char MnemonicOf(std::string_view text)
+{
+    const MenuLabel label = ParseMenuLabel(text);
+    if (!label.underlined)
+        return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(label.shown[*label.underlined])));
+}
+
+SIZE MeasureMenuLabel(std::string_view text) { return extentOf(ParseMenuLabel(text).shown); }
+
+void DrawMenuLabel(host::Canvas& canvas, int x, int y, std::string_view text, std::uint32_t colour)
+{
+    const MenuLabel label = ParseMenuLabel(text);
+    const SIZE size = extentOf(label.shown);
+    canvas.drawText(label.shown, RECT{x, y, x + size.cx + 1, y + size.cy}, DT_SINGLELINE | DT_NOPREFIX,
+        host::TextLook{colour, 0, false});
+    if (label.underlined) {
+        const std::string_view shown = label.shown;
+        const int left = x + extentOf(shown.substr(0, *label.underlined)).cx;
+        const int right = x + extentOf(shown.substr(0, *label.underlined + 1)).cx;
+        canvas.fillRect(RECT{left, y + size.cy - 2, right, y + size.cy - 1}, colour);
+    }
+}
+
+} // namespace platform
