@@ -1,10 +1,11 @@
 #include "launcher/applist/settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -27,10 +28,24 @@ constexpr char Section[] = "Applications";
 constexpr int IDC_PROGRAM = 101;
 constexpr int DefaultButtonPosition = 10;
 
+// The decimal text of a number, as "%d" formats it.
+class DecimalText {
+public:
+    explicit DecimalText(int number) { *std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr = '\0'; }
+    operator LPCSTR() const { return text_; }
+
+private:
+    char text_[12];
+};
+
 // An entry's key: its name followed by the entry number, as "App3".
 class EntryKey {
 public:
-    EntryKey(const char* name, int entry) { std::snprintf(text_, sizeof text_, "%s%d", name, entry); }
+    EntryKey(std::string_view name, int entry)
+    {
+        name.copy(text_, name.size());
+        *std::to_chars(text_ + name.size(), text_ + sizeof text_ - 1, entry).ptr = '\0';
+    }
     operator LPCSTR() const { return text_; }
 
 private:
@@ -72,12 +87,7 @@ bool writeText(const char* name, int entry, LPCSTR value)
     return WritePrivateProfileString(Section, EntryKey(name, entry), value, SettingsFile) != FALSE;
 }
 
-bool writeInteger(const char* name, int entry, int value)
-{
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", value);
-    return writeText(name, entry, text);
-}
+bool writeInteger(const char* name, int entry, int value) { return writeText(name, entry, DecimalText(value)); }
 
 // Writes every key of the entry, in the file's order; true when all of them were stored.
 bool writeEntry(int entry, const AppData& record)

@@ -1,0 +1,277 @@
+// LoadSettings and SaveSettings at 100, 1,000 and 10,000 entries, beside two yardsticks
+// measured in the same run: one parse of the same kelvane.ini by libinih (for the load) and one
+// synced write of the same bytes (for the save). The host does nothing on UM_CREATEBUTTON and
+// the records have no buttons, so what is measured is the settings code and the profile calls.
+// The run ends with the ratios: each procedure against its yardstick, and 1,000 entries against
+// 100.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <ini.h>
+
+#include "launcher/applist/app_data_memory.h"
+#include "launcher/applist/array.h"
+#include "launcher/applist/fixed_text.h"
+#include "launcher/applist/settings.h"
+#include "launcher/shell/program_state.h"
+#include "platform/kernel/profile.h"
+#include "platform/user/constants.h"
+#include "platform/user/messages.h"
+#include "platform/user/window.h"
+#include "platform/user/window_class.h"
+
+namespace {
+
+constexpr int EntryCounts[] = { 100, 1000, 10000 };
+
+// libinih's parser, loaded at run time: the build links libinih to the profile benchmark only.
+using IniParse = int (*)(const char* fileName, ini_handler handler, void* user);
+
+IniParse loadIniParse()
+{
+    static void* const library = ::dlopen("libinih.so.1", RTLD_NOW);
+    return library ? reinterpret_cast<IniParse>(::dlsym(library, "ini_parse")) : nullptr;
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+// What the manager dialog gives the two procedures: a Windows directory of the run's own, the
+// list, a host that makes no buttons, and a manager with a program box that lists nothing.
+class Surroundings {
+public:
+    Surroundings()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            directory_ = pattern;
+        ::setenv("WINDIR", directory_.c_str(), 1);
+        AppList = list_.get();
+        registerClass("SettingsBenchmarkHost");
+        registerClass("SettingsBenchmarkManager");
+        registerClass("SettingsBenchmarkProgramBox");
+        host_ = CreateWindow("SettingsBenchmarkHost", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        manager = CreateWindow("SettingsBenchmarkManager", "", WS_POPUP, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
+        CreateWindow("SettingsBenchmarkProgramBox", "", WS_CHILD, 0, 0, 10, 10, manager,
+            reinterpret_cast<HMENU>(std::uintptr_t { 101 }), nullptr, nullptr);
+    }
+    ~Surroundings()
+    {
+        freeRecords();
+        AppList = nullptr;
+        DestroyWindow(host_);
+        platform::FlushProfileWrites();
+        std::error_code ignored;
+        std::filesystem::remove_all(directory_, ignored);
+    }
+    Surroundings(const Surroundings&) = delete;
+    Surroundings& operator=(const Surroundings&) = delete;
+
+    std::filesystem::path ini() const { return directory_ / "kelvane.ini"; }
+
+    void fill(int count)
+    {
+        for (int n = 1; n <= count; ++n) {
+            OwnedAppData record(AllocateAppData());
+            const auto number = std::to_string(n);
+            CopyToField(record->CommandLine, "/usr/local/bin/program" + number + " --open /home/user/document" + number + ".txt");
+            CopyToField(record->Title, "Program " + number);
+            CopyToField(record->WorkDir, "/home/user/work" + number);
+            CopyToField(record->IconFile, "/usr/share/icons/program" + number + ".ico");
+            record->ButtonX = static_cast<std::int16_t>(n % 1000 - 20);
+            record->ButtonY = static_cast<std::int16_t>(n * 7 % 700);
+            record->IconIndex = static_cast<std::int16_t>(n % 3);
+            AppList->Add(record.release());
+        }
+    }
+
+    void freeRecords()
+    {
+        for (LONG slot = 0; slot < AppList->Count(); ++slot)
+            FreeAppData(static_cast<AppData*>(AppList->At(slot)));
+        list_ = std::make_unique<ARRAY>(10, 5);
+        AppList = list_.get();
+    }
+
+    // A settings file of count entries on disk, as a save of an earlier session left it.
+    std::string saveFileOf(int count)
+    {
+        fill(count);
+        SaveSettings(manager);
+        platform::FlushProfileWrites();
+        freeRecords();
+        return fileText(ini());
+    }
+
+    HWND manager = nullptr;
+
+private:
+    static void registerClass(LPCSTR name)
+    {
+        WNDCLASS windowClass;
+        windowClass.lpfnWndProc = &DefWindowProc;
+        windowClass.lpszClassName = name;
+        RegisterClass(&windowClass);
+    }
+
+    std::filesystem::path directory_;
+    std::unique_ptr<ARRAY> list_ = std::make_unique<ARRAY>(10, 5);
+    HWND host_ = nullptr;
+};
+
+// Puts the file back with a modification time an hour ago (a different one each time), as a
+// file saved in an earlier session, and starts the next turn of the message loop: the next
+// read parses it again, as at start-up.
+void restoreAsOfAnEarlierSession(const std::filesystem::path& path, const std::string& text, int iteration)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(iteration % 1000));
+    platform::FlushProfileWrites();
+}
+
+void BM_LoadSettings(benchmark::State& state)
+{
+    Surroundings surroundings;
+    const auto text = surroundings.saveFileOf(static_cast<int>(state.range(0)));
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        surroundings.freeRecords();
+        restoreAsOfAnEarlierSession(surroundings.ini(), text, ++iteration);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(LoadSettings(surroundings.manager));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BM_InihParse(benchmark::State& state)
+{
+    const IniParse iniParse = loadIniParse();
+    if (!iniParse) {
+        state.SkipWithError("libinih (libinih1) is not installed");
+        return;
+    }
+    Surroundings surroundings;
+    surroundings.saveFileOf(static_cast<int>(state.range(0)));
+    const auto path = surroundings.ini().string();
+    for (auto _ : state) {
+        long pairs = 0;
+        iniParse(path.c_str(), [](void* user, const char*, const char*, const char*) {
+            ++*static_cast<long*>(user);
+            return 1;
+        }, &pairs);
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+
+// A save as the user asks for it: SaveSettings, then the end of the burst that puts it on disk.
+void BM_SaveSettings(benchmark::State& state)
+{
+    Surroundings surroundings;
+    surroundings.fill(static_cast<int>(state.range(0)));
+    SaveSettings(surroundings.manager);
+    platform::FlushProfileWrites();
+    for (auto _ : state) {
+        SaveSettings(surroundings.manager);
+        platform::FlushProfileWrites();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(surroundings.ini())));
+}
+
+void BM_SyncedWrite(benchmark::State& state)
+{
+    Surroundings surroundings;
+    const auto text = surroundings.saveFileOf(static_cast<int>(state.range(0)));
+    const auto path = (surroundings.ini().parent_path() / "yardstick.ini").string();
+    for (auto _ : state) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::write(descriptor, text.data(), text.size()));
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+void registerAtEveryCount(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : EntryCounts)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_LoadSettings)->Apply(registerAtEveryCount);
+BENCHMARK(BM_InihParse)->Apply(registerAtEveryCount);
+BENCHMARK(BM_SaveSettings)->Apply(registerAtEveryCount);
+BENCHMARK(BM_SyncedWrite)->Apply(registerAtEveryCount);
+
+// The console report, followed by the ratios of the measured times.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nRatios (goals at 10000 entries: load at most 2x the libinih parse, save at most 3x the synced"
+               " write; 1000 entries at most 12x 100)\n";
+        for (const int count : EntryCounts) {
+            const auto at = "/" + std::to_string(count);
+            ratio(out, "LoadSettings / libinih parse at " + std::to_string(count), "BM_LoadSettings" + at, "BM_InihParse" + at);
+            ratio(out, "SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at, "BM_SyncedWrite" + at);
+        }
+        ratio(out, "LoadSettings at 1000 / at 100", "BM_LoadSettings/1000", "BM_LoadSettings/100");
+        ratio(out, "SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100");
+    }
+
+private:
+    void ratio(std::ostream& out, const std::string& label, const std::string& measured, const std::string& yardstick) const
+    {
+        const auto top = times_.find(measured);
+        const auto bottom = times_.find(yardstick);
+        if (top == times_.end() || bottom == times_.end() || bottom->second <= 0)
+            return;
+        out << "  " << label << ": " << top->second / bottom->second << "\n";
+    }
+
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Windows are made, but never shown: Qt's offscreen platform serves unless told otherwise.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
