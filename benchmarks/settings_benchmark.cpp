@@ -224,6 +224,9 @@ BENCHMARK(BM_SyncedWrite)->Apply(registerAtEveryCount);
 // The console report, followed by the ratios of the measured times.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // In colour only on a terminal, so that a report kept in a file reads plainly.
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
