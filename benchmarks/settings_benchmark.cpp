@@ -27,6 +27,7 @@
 #include "launcher/applist/array.h"
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/settings.h"
+#include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/constants.h"
@@ -70,7 +71,7 @@ public:
         host_ = CreateWindow("SettingsBenchmarkHost", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
         manager = CreateWindow("SettingsBenchmarkManager", "", WS_POPUP, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
         CreateWindow("SettingsBenchmarkProgramBox", "", WS_CHILD, 0, 0, 10, 10, manager,
-            reinterpret_cast<HMENU>(std::uintptr_t { 101 }), nullptr, nullptr);
+            reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDC_PROGRAM)), nullptr, nullptr);
     }
     ~Surroundings()
     {

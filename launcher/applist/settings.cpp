@@ -12,6 +12,7 @@
 #include "launcher/applist/button_position.h"
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/missing_mark.h"
+#include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/profile.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr char SettingsFile[] = "kelvane.ini";
 constexpr char Section[] = "Applications";
-constexpr int IDC_PROGRAM = 101;
 constexpr int DefaultButtonPosition = 10;
 
 // The decimal text of a number, as "%d" formats it.

@@ -1,7 +1,7 @@
 #pragma once
 // The surroundings LoadSettings and SaveSettings run in, as the manager dialog gives them: a
 // host window that answers UM_CREATEBUTTON (recording each request and, when asked, making a
-// real desktop button), a manager window, its child of id 101 that records the command lines
+// real desktop button), a manager window, its program box (IDC_PROGRAM) that records the command lines
 // appended to the program list, AppList, and a message-box seam that records and answers OK.
 // WINDIR is a fresh directory.
 
@@ -18,6 +18,7 @@
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
 #include "launcher/buttons/app_button.h"
+#include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
 #include "platform/base/text.h"
@@ -103,7 +104,7 @@ protected:
         manager = CreateWindow("SettingsTestManager", "", WS_POPUP, 0, 0, 100, 100, host.GetHandle(), nullptr,
             nullptr, nullptr);
         CreateWindow("SettingsTestProgramBox", "", WS_CHILD, 0, 0, 50, 20, manager,
-            reinterpret_cast<HMENU>(std::uintptr_t { 101 }), nullptr, nullptr);
+            reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDC_PROGRAM)), nullptr, nullptr);
     }
     ~SettingsTest() override
     {
