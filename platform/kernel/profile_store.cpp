@@ -1,5 +1,7 @@
 #include "platform/kernel/profile_store.h"
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +193,8 @@ bool ProfileStore::change(std::string_view fileName, const ProfileChange& change
     if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {
         if (startsBurst)
             profile.pending.reset();
+        else
+            profile.burstRefused = true;
         return false;
     }
     profile.file.apply(*edit);
@@ -199,9 +203,15 @@ bool ProfileStore::change(std::string_view fileName, const ProfileChange& change
 
 void ProfileStore::commit(CachedProfile& profile)
 {
-    const auto text = profile.file.compactText();
-    const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
-    const auto written = profile.pending->commit(text, mode);
+    // A burst that lost one of its changes is dropped whole: the file keeps its old text rather
+    // than a half-made new one (a section deleted and never written again, say).
+    const bool refused = std::exchange(profile.burstRefused, false);
+    std::optional<ProfileDiskState> written;
+    if (!refused) {
+        const auto text = profile.file.compactText();
+        const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
+        written = profile.pending->commit(text, mode);
+    }
     profile.pending.reset();
     if (written) {
         profile.disk = written;

@@ -40,6 +40,7 @@ private:
         std::uint64_t checkedInTurn = 0;
         bool checkOnEveryUse = true; // the file is missing or changed recently
         std::optional<ProfileReplacement> pending;
+        bool burstRefused = false; // a change of the pending burst could not be stored
     };
 
     struct Location {

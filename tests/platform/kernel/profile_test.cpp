@@ -333,4 +333,24 @@ TEST_F(ProfileTest, WriteFailsWhenTheDiskRefusesAndTheOldFileStays)
     EXPECT_EQ(ReadTextFile(iniPath()), "[Applications]\nApp1=old\nApp2=fits\n");
 }
 
+TEST_F(ProfileTest, ABurstWithARefusedWriteLeavesTheOldFileWhole)
+{
+    const std::string old = "[Applications]\nApp1=old\nTitle1=Old\n[Other]\nKept=1\n";
+    writeIni(old);
+    const int outcome = runWithFileSizeLimit(4096, [] {
+        // Deleting the section needs no room; the entries written after it do not fit.
+        if (WritePrivateProfileString("Applications", nullptr, nullptr, "kelvane.ini") != TRUE)
+            return 1;
+        const std::string tooLong(8000, 'x');
+        if (WritePrivateProfileString("Applications", "App1", tooLong.c_str(), "kelvane.ini") != FALSE)
+            return 2;
+        platform::FlushProfileWrites();
+        char buffer[16];
+        GetPrivateProfileString("Applications", "Title1", "", buffer, sizeof buffer, "kelvane.ini");
+        return std::string(buffer) == "Old" ? 0 : 3;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadTextFile(iniPath()), old);
+}
+
 } // namespace
