@@ -4,7 +4,6 @@
 // the records have no buttons, so what is measured is the settings code and the profile calls.
 // The run ends with the ratios: each procedure against its yardstick, and 1,000 entries against
 // 100.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,15 +37,6 @@
 namespace {
 
 constexpr int EntryCounts[] = { 100, 1000, 10000 };
-
-// libinih's parser, loaded at run time: the build links libinih to the profile benchmark only.
-using IniParse = int (*)(const char* fileName, ini_handler handler, void* user);
-
-IniParse loadIniParse()
-{
-    static void* const library = ::dlopen("libinih.so.1", RTLD_NOW);
-    return library ? reinterpret_cast<IniParse>(::dlsym(library, "ini_parse")) : nullptr;
-}
 
 std::string fileText(const std::filesystem::path& path)
 {
@@ -165,17 +155,12 @@ void BM_LoadSettings(benchmark::State& state)
 
 void BM_InihParse(benchmark::State& state)
 {
-    const IniParse iniParse = loadIniParse();
-    if (!iniParse) {
-        state.SkipWithError("libinih (libinih1) is not installed");
-        return;
-    }
     Surroundings surroundings;
     surroundings.saveFileOf(static_cast<int>(state.range(0)));
     const auto path = surroundings.ini().string();
     for (auto _ : state) {
         long pairs = 0;
-        iniParse(path.c_str(), [](void* user, const char*, const char*, const char*) {
+        ini_parse(path.c_str(), [](void* user, const char*, const char*, const char*) {
             ++*static_cast<long*>(user);
             return 1;
         }, &pairs);
