@@ -1,0 +1,16 @@
+#include "launcher/iconpicker/centre_on_desktop.h"
+
+#include "platform/user/constants.h"
+#include "platform/user/rect.h"
+#include "platform/user/window.h"
+
+void CentreOnDesktop(HWND window)
+{
+    RECT desktop;
+    RECT own;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    GetWindowRect(window, &own);
+    const int x = desktop.left + (platform::Width(desktop) - platform::Width(own)) / 2;
+    const int y = desktop.top + (platform::Height(desktop) - platform::Height(own)) / 2;
+    SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
+}

@@ -1,0 +1,175 @@
+#include "launcher/iconpicker/icon_entry.h"
+
+#include "launcher/applist/current_directory.h"
+#include "launcher/applist/open_file_record.h"
+#include "launcher/iconpicker/centre_on_desktop.h"
+#include "launcher/iconpicker/icon_count.h"
+#include "launcher/iconpicker/icon_picker_ids.h"
+#include "launcher/iconpicker/my_static.h"
+#include "launcher/shell/program_state.h"
+#include "platform/kernel/file_search.h"
+#include "platform/owl/edit.h"
+#include "platform/shell/extract_icon.h"
+#include "platform/user/constants.h"
+#include "platform/user/dialog.h"
+#include "platform/user/icon.h"
+#include "platform/user/message_box.h"
+#include "platform/user/paint.h"
+
+namespace {
+
+constexpr UINT FileFieldLength = 144;
+constexpr UINT PreviewTextLength = 50;
+
+bool FileExists(LPCSTR file)
+{
+    OFSTRUCT found;
+    return OpenFile(file, &found, OF_EXIST) != HFILE_ERROR;
+}
+
+} // namespace
+
+IconEntry::IconEntry(TWindow* parent, LPCSTR templateName, IconSpec* spec)
+    : TDialog(parent, templateName),
+      FileEdit(new TEdit(this, IDC_ICONPATH, FileFieldLength)),
+      PreviewCtl(new MyStatic(this, IDC_ICONPREVIEW, PreviewTextLength)),
+      Spec(spec),
+      PickIndex(spec->Index)
+{
+    CopyToField(PickFile, spec->File);
+}
+
+IconEntry::~IconEntry() { setPreviewIcon(nullptr); }
+
+const TResponseTable& IconEntry::GetResponseTable() const
+{
+    static const TResponseTable table(
+        {
+            ev::Command(IDOK, &IconEntry::CmOk),
+            ev::Command(IDCANCEL, &IconEntry::CmCancel),
+            ev::Command(IDC_ICONBROWSE, &IconEntry::CmBrowseIcon),
+            ev::Command(IDC_SELECT, &IconEntry::CmSelect),
+            ev::Command(IDC_NEXTICON, &IconEntry::CmNextIcon),
+            ev::Command(IDC_PREVICON, &IconEntry::CmPrevIcon),
+        },
+        &TDialog::ResponseTable());
+    return table;
+}
+
+bool IconEntry::EvInitDialog(HWND focus)
+{
+    TDialog::EvInitDialog(focus);
+    CentreOnDesktop(GetHandle());
+    FileEdit->SetText(PickFile);
+    if (PickIndex < 0) {
+        setPreviewIcon(nullptr);
+        return true;
+    }
+    IconCount = static_cast<std::int16_t>(::IconCount(PickFile));
+    showNumber(IDC_ICONCOUNT, IconCount);
+    if (PickIndex > IconCount - 1)
+        PickIndex = 0;
+    showNumber(IDC_ICONINDEX, PickIndex);
+    previewPickedIcon();
+    return true;
+}
+
+void IconEntry::CmSelect()
+{
+    PickIndex = 0;
+    takeFileField();
+    if (!FileExists(PickFile)) {
+        MessageBeep(0);
+        return;
+    }
+    const int count = ::IconCount(PickFile);
+    if (count == 0) {
+        showNoIcons();
+        return;
+    }
+    IconCount = static_cast<std::int16_t>(count);
+    showNumber(IDC_ICONCOUNT, IconCount);
+    showNumber(IDC_ICONINDEX, PickIndex);
+    previewPickedIcon();
+}
+
+void IconEntry::CmNextIcon()
+{
+    if (PickIndex + 1 >= IconCount) {
+        MessageBeep(0);
+        return;
+    }
+    ++PickIndex;
+    showNumber(IDC_ICONINDEX, PickIndex);
+    previewPickedIcon();
+}
+
+void IconEntry::CmPrevIcon()
+{
+    if (PickIndex - 1 < 0) {
+        MessageBeep(0);
+        return;
+    }
+    --PickIndex;
+    showNumber(IDC_ICONINDEX, PickIndex);
+    previewPickedIcon();
+}
+
+void IconEntry::CmBrowseIcon()
+{
+    char directory[PathBufferSize];
+    CurrentDirectory(directory);
+    FillOpenFileName(GetHandle(), IconFileFilter, PickFile, directory, nullptr);
+    if (!GetOpenFileName(&OpenFileRecord))
+        return;
+    FileEdit->SetText(PickFile);
+    CmSelect();
+}
+
+void IconEntry::CmOk()
+{
+    takeFileField();
+    if (!FileExists(PickFile)) {
+        MessageBeep(0);
+        showNumber(IDC_ICONCOUNT, 0);
+        showNumber(IDC_ICONINDEX, 0);
+        return;
+    }
+    if (::IconCount(PickFile) == 0) {
+        showNoIcons();
+        return;
+    }
+    if (PickIndex < 0)
+        return;
+    Spec->Index = PickIndex;
+    CopyToField(Spec->File, PickFile);
+    CloseWindow(IDOK);
+}
+
+void IconEntry::CmCancel() { CloseWindow(IDCANCEL); }
+
+void IconEntry::previewPickedIcon()
+{
+    setPreviewIcon(ExtractIcon(AppInstance, PickFile, static_cast<UINT>(PickIndex)));
+    InvalidateRect(PreviewCtl->GetHandle(), nullptr, TRUE);
+}
+
+void IconEntry::setPreviewIcon(HICON icon)
+{
+    if (PreviewIcon)
+        DestroyIcon(PreviewIcon);
+    PreviewIcon = icon;
+}
+
+void IconEntry::showNumber(int id, int value) { SetDlgItemInt(GetHandle(), id, static_cast<UINT>(value), TRUE); }
+
+void IconEntry::showNoIcons()
+{
+    MessageBeep(0);
+    MessageBox(GetHandle(), "There are no icons in this file", ProductName, MB_OK);
+    showNumber(IDC_ICONCOUNT, 0);
+    showNumber(IDC_ICONINDEX, 0);
+}
+
+// The file field holds up to 143 characters; PickFile keeps the first 127.
+void IconEntry::takeFileField() { FileEdit->GetText(PickFile, sizeof PickFile); }
