@@ -1,5 +1,6 @@
 #include "launcher/shell/main_window.h"
 
+#include "launcher/manager/app_entry.h"
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
@@ -46,4 +47,9 @@ const TResponseTable& TMainWindow::GetResponseTable() const
 
 void TMainWindow::EvClose() { CloseWindow(); }
 
-LRESULT TMainWindow::EvStartup(WPARAM, LPARAM) { return 0; }
+LRESULT TMainWindow::EvStartup(WPARAM, LPARAM)
+{
+    ManagerDialog = new AppEntry(this, "DIALOG_1");
+    ManagerDialog->Create();
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "launcher/manager/app_entry.h"
+
+#include "launcher/applist/app_data_memory.h"
+#include "launcher/applist/array.h"
+#include "launcher/applist/settings.h"
+#include "launcher/buttons/button_record_lookup.h"
+#include "launcher/iconpicker/centre_on_desktop.h"
+#include "launcher/manager/manager_ids.h"
+#include "launcher/shell/private_messages.h"
+#include "launcher/shell/program_state.h"
+#include "platform/gdi/device_context.h"
+#include "platform/help/win_help.h"
+#include "platform/owl/combo_box.h"
+#include "platform/owl/edit.h"
+#include "platform/owl/static.h"
+#include "platform/user/constants.h"
+#include "platform/user/dialog.h"
+#include "platform/user/focus.h"
+#include "platform/user/icon.h"
+#include "platform/user/message_box.h"
+#include "platform/user/messages.h"
+#include "platform/user/window.h"
+#include "platform/user/window_class.h"
+
+namespace {
+
+constexpr char SaveQuestion[] = " Something has changed.\nWould you like to save the current settings?";
+constexpr BYTE ListCapacity = 10;
+constexpr BYTE ListGrowth = 5;
+
+// A window's device context, released when it goes out of scope.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDC() { ReleaseDC(window_, dc_); }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+} // namespace
+
+AppEntry::AppEntry(TWindow* parent, LPCSTR templateName)
+    : TDialog(parent, templateName),
+      ProgramBox(new TComboBox(this, IDC_PROGRAM, ProgramTextLength)),
+      TitleEdit(new TEdit(this, IDC_TITLE, TitleTextLength)),
+      WorkDirEdit(new TEdit(this, IDC_WORKDIR, WorkDirTextLength)),
+      IconFileText(new TStatic(this, IDC_ICONFILE, IconFileTextLength)),
+      SelectedIndex(-1)
+{
+    AppList = new ARRAY(ListCapacity, ListGrowth);
+}
+
+AppEntry::~AppEntry()
+{
+    WinHelp(GetHandle(), nullptr, HELP_QUIT, 0);
+    for (LONG slot = 0; slot < AppList->Count(); ++slot)
+        FreeAppData(AppListRecord(slot));
+    delete AppList;
+    AppList = nullptr;
+    CurrentApp = nullptr;
+}
+
+const TResponseTable& AppEntry::GetResponseTable() const
+{
+    static const TResponseTable table(
+        {
+            ev::Close(&AppEntry::EvClose),
+            ev::Command(IDOK, &AppEntry::CmDone),
+            ev::Command(IDCANCEL, &AppEntry::CmDone),
+            ev::Command(IDC_DELETE, &AppEntry::CmDelete),
+            ev::Command(IDC_ADD, &AppEntry::CmAdd),
+            ev::Command(IDC_ICONBTN, &AppEntry::CmIcon),
+            ev::Command(IDC_BROWSE, &AppEntry::CmBrowse),
+            ev::Command(IDC_HELPBTN, &AppEntry::CmHelp),
+            ev::Command(IDC_MODIFY, &AppEntry::CmModify),
+            ev::Notify(CBN_SELCHANGE, IDC_PROGRAM, &AppEntry::EvProgramSelChange),
+            ev::PaintIcon(&AppEntry::EvPaintIcon),
+            ev::Message(UM_BUTTONFOCUS, &AppEntry::EvButtonFocus),
+            ev::SysCommand(&AppEntry::EvSysCommand),
+        },
+        &TDialog::ResponseTable());
+    return table;
+}
+
+bool AppEntry::EvInitDialog(HWND focus)
+{
+    TDialog::EvInitDialog(focus);
+    const HWND dialog = GetHandle();
+    // The class icon is what the platform shows for the minimised dialog.
+    SetClassLongPtr(dialog, GCW_HICON, reinterpret_cast<std::uintptr_t>(AppIcon));
+    SetWindowText(dialog, "Kelvane v2.0");
+    EnableWindow(GetDlgItem(dialog, IDC_DROPFILES), FALSE);
+    CentreOnDesktop(dialog);
+    addSystemMenuItems();
+    ManagerHwnd = dialog;
+    if (LoadSettings(dialog) == 0) {
+        IconChoice = IconSpec();
+        enableEntryCommands(false);
+    } else {
+        const AppData& first = *AppListRecord(0);
+        ProgramBox->SetText(first.CommandLine);
+        showEntry(first);
+        ShowWindow(dialog, SW_MINIMIZE);
+    }
+    SettingsChanged = 0;
+    return true;
+}
+
+bool AppEntry::CanClose()
+{
+    if (SettingsChanged == 0)
+        return true;
+    MessageBeep(0);
+    if (MessageBox(GetHandle(), SaveQuestion, ProductName, MB_YESNO) == IDYES)
+        EvSysCommand(CM_SAVEQUIET, TPoint());
+    SettingsChanged = 0;
+    return true;
+}
+
+void AppEntry::EvClose()
+{
+    CanClose();
+    PostMessage(GetParent()->GetHandle(), WM_CLOSE, 0, 0);
+}
+
+void AppEntry::EvPaintIcon()
+{
+    DefaultProcessing();
+    const WindowDC dc(GetHandle());
+    if (IsIconic(GetHandle()))
+        DrawIcon(dc.get(), 2, 2, AppIcon);
+}
+
+void AppEntry::CmDone()
+{
+    SetFocus(GetWindow(GetHandle(), GW_CHILD));
+    ShowWindow(GetHandle(), SW_SHOWMINIMIZED);
+}
+
+void AppEntry::CmHelp() { WinHelp(GetHandle(), "Kelvane.hlp", HELP_CONTENTS, 0); }
+
+void AppEntry::showEntry(const AppData& record)
+{
+    TitleEdit->SetText(record.Title);
+    WorkDirEdit->SetText(record.WorkDir);
+    IconFileText->SetText(record.IconFile);
+    IconChoice.Index = record.IconIndex;
+    CopyToField(IconChoice.File, record.IconFile);
+    showPosition(record.ButtonX, record.ButtonY);
+}
+
+// A negative coordinate shows as the 16-bit unsigned number it is stored as.
+void AppEntry::showPosition(std::int16_t x, std::int16_t y)
+{
+    SetDlgItemInt(GetHandle(), IDC_XPOS, static_cast<WORD>(x), FALSE);
+    SetDlgItemInt(GetHandle(), IDC_YPOS, static_cast<WORD>(y), FALSE);
+}
+
+void AppEntry::enableEntryCommands(bool enable)
+{
+    EnableWindow(GetDlgItem(GetHandle(), IDC_MODIFY), enable ? TRUE : FALSE);
+    EnableWindow(GetDlgItem(GetHandle(), IDC_DELETE), enable ? TRUE : FALSE);
+}

@@ -1,0 +1,210 @@
+// The manager dialog's editing commands: showing the selected entry, following the focused
+// desktop button, Browse, Icon, Add, Modify and Delete. They keep the records of AppList, the
+// entries of the program list and the desktop buttons in step.
+#include <cstdint>
+
+#include "launcher/applist/app_data_memory.h"
+#include "launcher/applist/array.h"
+#include "launcher/applist/associations.h"
+#include "launcher/applist/button_position.h"
+#include "launcher/applist/command_line.h"
+#include "launcher/applist/current_directory.h"
+#include "launcher/applist/file_checks.h"
+#include "launcher/applist/open_file_record.h"
+#include "launcher/applist/path_parts.h"
+#include "launcher/applist/program_names.h"
+#include "launcher/buttons/app_button.h"
+#include "launcher/buttons/button_record_lookup.h"
+#include "launcher/iconpicker/icon_count.h"
+#include "launcher/iconpicker/icon_entry.h"
+#include "launcher/manager/app_entry.h"
+#include "launcher/manager/manager_ids.h"
+#include "launcher/shell/private_messages.h"
+#include "launcher/shell/program_state.h"
+#include "platform/owl/combo_box.h"
+#include "platform/owl/edit.h"
+#include "platform/owl/static.h"
+#include "platform/user/constants.h"
+#include "platform/user/message_box.h"
+#include "platform/user/messages.h"
+
+namespace {
+
+constexpr std::int16_t NewButtonPosition = 10;
+constexpr char NoMemory[] = "Memory Resources Unavailable To Make Icon";
+
+// A position travels sign-extended, so the host reads the same value back from the low word.
+LPARAM PositionParameter(int coordinate) { return static_cast<LPARAM>(static_cast<std::int16_t>(coordinate)); }
+
+} // namespace
+
+void AppEntry::EvProgramSelChange()
+{
+    SelectedIndex = static_cast<std::int16_t>(ProgramBox->GetSelIndex());
+    if (SelectedIndex < 0) {
+        MessageBeep(0);
+        return;
+    }
+    showEntry(*AppListRecord(SelectedIndex));
+}
+
+LRESULT AppEntry::EvButtonFocus(WPARAM button, LPARAM)
+{
+    ProgramBox->SetSelIndex(ButtonRecordIndex(reinterpret_cast<HWND>(button)));
+    EvProgramSelChange();
+    return 1;
+}
+
+void AppEntry::CmBrowse()
+{
+    char directory[PathBufferSize];
+    CurrentDirectory(directory);
+    char path[PathBufferSize] = "";
+    FillOpenFileName(GetHandle(), ProgramFilter, path, directory, nullptr);
+    if (!GetOpenFileName(&OpenFileRecord))
+        return;
+    ProgramBox->SetText(path);
+    char title[TitleTextLength];
+    DefaultTitle(path, title);
+    TitleEdit->SetText(title);
+    char workDir[PathBufferSize];
+    ProgramDirectory(path, workDir);
+    WorkDirEdit->SetText(workDir);
+    char commandLine[PathBufferSize];
+    ProgramBox->GetText(commandLine, PathBufferSize);
+    char source[PathBufferSize];
+    chooseIconSource(path, commandLine, source);
+}
+
+void AppEntry::CmIcon()
+{
+    IconSpec spec = IconChoice;
+    IconEntry picker(this, "DIALOG_2", &spec);
+    if (picker.Execute() != IDOK)
+        return;
+    IconChoice = spec;
+    IconFileText->SetText(IconChoice.File);
+}
+
+void AppEntry::CmAdd()
+{
+    char commandLine[PathBufferSize];
+    char program[PathBufferSize];
+    if (!takeCommandLine(commandLine, program))
+        return;
+    OwnedAppData record(AllocateAppData());
+    if (!record || AppList->Add(record.get()) != 0) {
+        MessageBox(GetHandle(), NoMemory, ProductName, MB_OK);
+        return;
+    }
+    AppData& added = *record.release();
+    CurrentApp = &added;
+    CopyToField(added.CommandLine, commandLine);
+    added.ButtonX = NewButtonPosition;
+    added.ButtonY = NewButtonPosition;
+    ProgramBox->AddString(added.CommandLine);
+    WorkDirEdit->GetText(added.WorkDir, PathBufferSize);
+
+    char title[TitleTextLength];
+    TitleEdit->GetText(title, TitleTextLength);
+    if (title[0] == '\0') {
+        DefaultTitle(program, title);
+        TitleEdit->SetText(title);
+    }
+    CopyToField(added.Title, title);
+
+    char iconFile[PathBufferSize];
+    IconFileText->GetText(iconFile, PathBufferSize);
+    if (iconFile[0] != '\0')
+        CopyToField(added.IconFile, iconFile);
+    else
+        chooseIconSource(program, program, added.IconFile);
+    added.IconIndex = IconChoice.Index;
+
+    enableEntryCommands(true);
+    SettingsChanged = 1;
+    SendMessage(GetParent()->GetHandle(), UM_CREATEBUTTON, NewButtonPosition, NewButtonPosition);
+}
+
+void AppEntry::CmModify()
+{
+    if (SelectedIndex < 0) {
+        MessageBeep(0);
+        return;
+    }
+    AppData& record = *AppListRecord(SelectedIndex);
+    CurrentApp = &record;
+    char commandLine[PathBufferSize];
+    char program[PathBufferSize];
+    if (!takeCommandLine(commandLine, program))
+        return;
+
+    ProgramBox->InsertString(commandLine, SelectedIndex);
+    ProgramBox->DeleteString(SelectedIndex + 1);
+    CopyToField(record.CommandLine, commandLine);
+    TitleEdit->GetText(record.Title, TitleTextLength);
+    WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
+    record.IconIndex = IconChoice.Index;
+    IconFileText->GetText(record.IconFile, PathBufferSize);
+    SettingsChanged = 1;
+
+    // The new button takes the old one's place; a record whose button could not be made
+    // keeps the position last asked for.
+    const POINT position = SavedButtonPosition(record);
+    PostMessage(GetParent()->GetHandle(), UM_RECREATEBUTTON, static_cast<WPARAM>(PositionParameter(position.x)),
+        PositionParameter(position.y));
+}
+
+void AppEntry::CmDelete()
+{
+    if (SelectedIndex < 0) {
+        MessageBeep(0);
+        return;
+    }
+    AppData* record = AppListRecord(SelectedIndex);
+    delete record->Button;
+    FreeAppData(record);
+    AppList->RemoveAt(static_cast<DWORD>(SelectedIndex));
+    ProgramBox->DeleteString(SelectedIndex);
+
+    ProgramBox->Clear();
+    TitleEdit->SetText("");
+    WorkDirEdit->SetText("");
+    IconFileText->SetText("");
+    showPosition(0, 0);
+    if (AppList->Count() == 0) {
+        CurrentApp = nullptr;
+        enableEntryCommands(false);
+    }
+    IconChoice = IconSpec();
+    SettingsChanged = 1;
+
+    --SelectedIndex;
+    ProgramBox->SetSelIndex(SelectedIndex);
+    if (SelectedIndex >= 0)
+        EvProgramSelChange();
+}
+
+bool AppEntry::takeCommandLine(char (&commandLine)[PathBufferSize], char (&program)[PathBufferSize])
+{
+    ProgramBox->GetText(commandLine, PathBufferSize);
+    ProgramFromCommandLine(commandLine, program);
+    return CheckFileExists(GetHandle(), program) != FALSE;
+}
+
+void AppEntry::chooseIconSource(LPCSTR programPath, LPCSTR fallback, char (&source)[PathBufferSize])
+{
+    char extension[ExtensionSize];
+    SplitPathParts(programPath, nullptr, nullptr, nullptr, extension);
+    const LPCSTR letters = extension[0] == '.' ? extension + 1 : extension;
+    if (!AssociatedProgram(letters, source))
+        CopyToField(source, fallback);
+    if (IconCount(source) == 0) {
+        IconFileText->SetText("");
+        IconChoice = IconSpec();
+        return;
+    }
+    IconFileText->SetText(source);
+    IconChoice.Index = 0;
+    CopyToField(IconChoice.File, source);
+}
