@@ -1,0 +1,205 @@
+#pragma once
+// A launcher run for tests: the real application object, host window and manager dialog, with a
+// Windows directory of the test's own (so kelvane.ini and win.ini are the test's), message boxes,
+// beeps, the open-file dialog and the help viewer answered and recorded through their seams.
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "launcher/manager/manager_ids.h"
+#include "launcher/resources/kelvane_resources.h"
+#include "launcher/shell/kelvane.h"
+#include "launcher/shell/private_messages.h"
+#include "launcher/shell/program_state.h"
+#include "platform/commdlg/open_file_name.h"
+#include "platform/help/win_help.h"
+#include "platform/kernel/module.h"
+#include "platform/kernel/profile.h"
+#include "platform/user/constants.h"
+#include "platform/user/dialog.h"
+#include "platform/user/message_box.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/messages.h"
+#include "platform/user/metrics.h"
+#include "platform/user/window.h"
+#include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/message_pump.h"
+
+namespace test {
+
+inline std::string FixtureIcon(const std::string& name) { return std::string(TEST_SOURCE_DIR) + "/fixtures/icons/" + name; }
+
+class LauncherSession {
+public:
+    LauncherSession()
+        : windowsDirectory_("WINDIR", scratch_.path().string()),
+          boxes_(platform::messageBoxSeam().replace([this](const platform::MessageBoxRequest& request) {
+              messageBoxes.push_back(request);
+              if ((request.style & MB_TYPEMASK) != MB_YESNO)
+                  return IDOK;
+              if (answers.empty()) {
+                  ADD_FAILURE() << "unexpected question: " << request.text;
+                  return IDNO;
+              }
+              const int answer = answers.front();
+              answers.pop_front();
+              return answer;
+          })),
+          beeps_(platform::messageBeepSeam().replace([this](UINT type) { beeps.push_back(type); })),
+          openFile_(platform::openFileSeam().replace([this](const platform::OpenFileRequest& request) {
+              openFileRequests.push_back(request);
+              return openFileAnswer;
+          })),
+          help_(platform::helpSeam().replace([this](const platform::HelpRequest& request) {
+              helpRequests.push_back(request);
+              return TRUE;
+          }))
+    {
+        platform::SetScreenSizeForTesting(640, 480);
+    }
+
+    ~LauncherSession()
+    {
+        application.reset();
+        platform::FlushProfileWrites();
+        platform::ResetMessageQueue();
+        platform::SetScreenSizeForTesting(0, 0);
+    }
+
+    LauncherSession(const LauncherSession&) = delete;
+    LauncherSession& operator=(const LauncherSession&) = delete;
+
+    // The test's Windows directory.
+    const ScratchDirectory& directory() const { return scratch_; }
+    std::string path(const std::string& name) const { return scratch_ / name; }
+    void writeFile(const std::string& name, const std::string& text) const { WriteTextFile(scratch_.path() / name, text); }
+    std::string readFile(const std::string& name) const
+    {
+        platform::FlushProfileWrites();
+        return ReadTextFile(scratch_.path() / name);
+    }
+    // A copy of an icon fixture in the test's directory; returns its path.
+    std::string copyFixture(const std::string& fixture, const std::string& name) const
+    {
+        std::filesystem::copy_file(FixtureIcon(fixture), scratch_.path() / name,
+            std::filesystem::copy_options::overwrite_existing);
+        return path(name);
+    }
+
+    enum class Startup {
+        RunUntilIdle,      // and what the start-up posted: the buttons' focus reports among it
+        HandleStartupOnly, // the queue is left as it stands after the manager dialog opened
+    };
+
+    // Starts the launcher and runs its queue until the manager dialog is up.
+    void start(Startup how = Startup::RunUntilIdle)
+    {
+        platform::ResetMessageQueue();
+        ManagerHwnd = nullptr;
+        const HINSTANCE instance = platform::RegisterModule(
+            platform::ModuleDescription { "/opt/kelvane/kelvane", KelvaneResources() });
+        application = std::make_unique<TKelvane>(ProductName, instance, nullptr, "", SW_SHOWNORMAL);
+        application->InitInstance();
+        if (how == Startup::RunUntilIdle)
+            PumpMessages();
+        else
+            handleStartup();
+        ASSERT_TRUE(IsWindow(ManagerHwnd)) << "the manager dialog did not open";
+        manager = ManagerHwnd;
+    }
+
+    HWND host() const { return application->MainWindow->GetHandle(); }
+    HWND item(int id) const { return GetDlgItem(manager, id); }
+
+    // A button press as the dialog gets it, then the queue run until idle.
+    void press(int id)
+    {
+        click(id);
+        PumpMessages();
+    }
+    // The press alone: what it posted is still queued.
+    void click(int id) const
+    {
+        SendMessage(manager, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(static_cast<WORD>(id), BN_CLICKED)),
+            reinterpret_cast<LPARAM>(item(id)));
+    }
+    void systemCommand(UINT command)
+    {
+        SendMessage(manager, WM_SYSCOMMAND, command, 0);
+        PumpMessages();
+    }
+    // The user picks entry index of the program list.
+    void selectProgram(int index)
+    {
+        SendDlgItemMessage(manager, IDC_PROGRAM, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessage(manager, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(IDC_PROGRAM, CBN_SELCHANGE)),
+            reinterpret_cast<LPARAM>(item(IDC_PROGRAM)));
+        PumpMessages();
+    }
+
+    std::string text(int id) const
+    {
+        char buffer[256];
+        GetDlgItemText(manager, id, buffer, sizeof buffer);
+        return buffer;
+    }
+    void type(int id, const std::string& value) const { SetDlgItemText(manager, id, value.c_str()); }
+
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : messageBoxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    void forgetRecords()
+    {
+        messageBoxes.clear();
+        beeps.clear();
+        openFileRequests.clear();
+        helpRequests.clear();
+    }
+
+    // Whether WM_QUIT is waiting in the queue (the launcher's loop would end).
+    static bool quitPosted()
+    {
+        MSG message;
+        return PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message == WM_QUIT;
+    }
+
+    std::unique_ptr<TKelvane> application;
+    HWND manager = nullptr;
+
+    std::vector<platform::MessageBoxRequest> messageBoxes;
+    std::deque<int> answers; // for Yes/No questions, in the order they will be asked
+    std::vector<UINT> beeps;
+    std::vector<platform::OpenFileRequest> openFileRequests;
+    std::string openFileAnswer; // empty: the user cancels
+    std::vector<platform::HelpRequest> helpRequests;
+
+private:
+    void handleStartup() const
+    {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessage(&message);
+            if (message.message == UM_STARTUP && message.hwnd == host())
+                return;
+        }
+        ADD_FAILURE() << "the host got no start-up message";
+    }
+
+    ScratchDirectory scratch_;
+    EnvironmentOverride windowsDirectory_;
+    platform::Seam<int(const platform::MessageBoxRequest&)>::Override boxes_;
+    platform::Seam<void(UINT)>::Override beeps_;
+    platform::Seam<std::string(const platform::OpenFileRequest&)>::Override openFile_;
+    platform::Seam<BOOL(const platform::HelpRequest&)>::Override help_;
+};
+
+} // namespace test
