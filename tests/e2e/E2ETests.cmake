@@ -10,3 +10,4 @@ function(add_e2e_test name script)
 endfunction()
 
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
