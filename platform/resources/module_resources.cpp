@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/base/text.h"
 #include "platform/kernel/module.h"
-#include "platform/resources/ico_file.h"
+#include "platform/shell/icon_container.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/resource_script_parser.h"
 
@@ -91,7 +93,9 @@ std::optional<Image> LoadIconResourceImage(HINSTANCE instance, LPCSTR name)
     if (found == script->iconFiles.end())
         return std::nullopt;
     const auto* file = FindEmbeddedFile(FindModule(instance)->resources, found->second);
-    return DecodeBestIcoImage(std::as_bytes(std::span(file->data, file->size)));
+    const auto bytes = std::as_bytes(std::span(file->data, file->size));
+    const auto icons = ReadIconContainer(std::make_shared<const std::vector<std::byte>>(bytes.begin(), bytes.end()));
+    return IconAt(icons, 0);
 }
 
 } // namespace platform
