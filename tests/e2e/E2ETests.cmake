@@ -11,3 +11,9 @@ endfunction()
 
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
+
+# The desktop buttons, run by a small host program that makes them from a record file.
+target_link_libraries(button_host PRIVATE kelvane_core)
+add_e2e_test(desktop_buttons desktop_buttons.sh $<TARGET_FILE:button_host> ${PROJECT_SOURCE_DIR}/launcher/resources)
+# Alone: the mouse gestures and screenshots need an X server and a machine no other test shares.
+set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)

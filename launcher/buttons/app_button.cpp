@@ -1,0 +1,128 @@
+// The desktop button: construction, class, painting, keys and focus.
+#include "launcher/buttons/app_button.h"
+
+#include <algorithm>
+
+#include "launcher/applist/app_data.h"
+#include "launcher/applist/array.h"
+#include "launcher/buttons/button_record_lookup.h"
+#include "launcher/buttons/launching.h"
+#include "launcher/shell/frame_class_name.h"
+#include "launcher/shell/private_messages.h"
+#include "launcher/shell/program_state.h"
+#include "platform/gdi/device_context.h"
+#include "platform/user/constants.h"
+#include "platform/user/focus.h"
+#include "platform/user/icon.h"
+#include "platform/user/key_state.h"
+#include "platform/user/messages.h"
+#include "platform/user/metrics.h"
+#include "platform/user/paint.h"
+#include "platform/user/window.h"
+
+void AppButton::IconRelease::operator()(HICON icon) const { DestroyIcon(icon); }
+
+void AppButton::ScreenDCRelease::operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
+
+AppButton::AppButton(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title)
+{
+    const AppData& app = *CurrentApp;
+    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_DLGFRAME;
+    Attr.X = app.ButtonX;
+    Attr.Y = app.ButtonY;
+    Icon.reset(app.Icon);
+    Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2;
+    Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2;
+    // Only the right and bottom edges keep a button on the screen; it may stick out left and up.
+    Attr.X = std::min(Attr.X, GetSystemMetrics(SM_CXSCREEN) - Attr.W);
+    Attr.Y = std::min(Attr.Y, GetSystemMetrics(SM_CYSCREEN) - Attr.H);
+}
+
+AppButton::~AppButton()
+{
+    if (Dragging)
+        ToggleOutline();
+}
+
+LPCSTR AppButton::GetClassName() { return FrameClassName(GetModule()); }
+
+const TResponseTable& AppButton::GetResponseTable() const
+{
+    static const TResponseTable table(
+        {
+            ev::LButtonDblClk(&AppButton::EvLButtonDblClk),
+            ev::MouseMove(&AppButton::EvMouseMove),
+            ev::LButtonDown(&AppButton::EvLButtonDown),
+            ev::LButtonUp(&AppButton::EvLButtonUp),
+            ev::RButtonUp(&AppButton::EvRButtonUp),
+            ev::RButtonDown(&AppButton::EvRButtonDown),
+            ev::Close(&AppButton::EvClose),
+            ev::Paint(&AppButton::EvPaint),
+            ev::KeyDown(&AppButton::EvKeyDown),
+            ev::SetFocus(&AppButton::EvSetFocus),
+            ev::KillFocus(&AppButton::EvKillFocus),
+        },
+        &TFrameWindow::ResponseTable());
+    return table;
+}
+
+void AppButton::EvLButtonDblClk(UINT, const TPoint&)
+{
+    if (const AppData* app = AppListRecord(ButtonRecordIndex(GetHandle())))
+        LaunchApplication(*app);
+}
+
+void AppButton::EvClose() {}
+
+void AppButton::EvPaint()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(GetHandle(), &paint);
+    RECT client;
+    GetClientRect(GetHandle(), &client);
+    DrawIcon(dc, client.left, client.top, Icon.get());
+    EndPaint(GetHandle(), &paint);
+}
+
+void AppButton::EvKeyDown(UINT key, UINT, UINT)
+{
+    switch (static_cast<int>(key)) {
+    case VK_TAB: FocusNextButton(GetKeyState(VK_SHIFT) < 0); break;
+    case VK_RETURN: EvLButtonDblClk(0, TPoint()); break;
+    case VK_F2: ShowManager(); break;
+    default: break;
+    }
+}
+
+void AppButton::FocusNextButton(bool backwards)
+{
+    const LONG count = AppList->Count();
+    LONG index = ButtonRecordIndex(GetHandle());
+    // A record whose button could not be made is passed over.
+    for (LONG step = 0; step < count; ++step) {
+        if (backwards)
+            index = index > 0 ? index - 1 : count - 1;
+        else
+            index = index < count - 1 ? index + 1 : 0;
+        if (const AppButton* target = AppListRecord(index)->Button) {
+            SetFocus(target->GetHandle());
+            return;
+        }
+    }
+}
+
+void AppButton::ShowManager()
+{
+    // A minimised manager counts as visible: it gets the focus and stays minimised.
+    if (IsWindowVisible(ManagerHwnd))
+        SetFocus(ManagerHwnd);
+    else
+        ShowWindow(ManagerHwnd, SW_RESTORE);
+}
+
+void AppButton::EvSetFocus(HWND)
+{
+    PostMessage(ManagerHwnd, UM_BUTTONFOCUS, reinterpret_cast<WPARAM>(GetHandle()), 0);
+}
+
+void AppButton::EvKillFocus(HWND) { RemoveTitlePopup(); }

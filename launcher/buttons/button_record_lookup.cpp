@@ -1,0 +1,22 @@
+#include "launcher/buttons/button_record_lookup.h"
+
+#include "launcher/applist/app_data.h"
+#include "launcher/applist/array.h"
+#include "launcher/buttons/app_button.h"
+#include "launcher/shell/program_state.h"
+
+std::int16_t ButtonRecordIndex(HWND button)
+{
+    std::int16_t index = 0;
+    for (; index < AppList->Count(); ++index) {
+        const AppButton* candidate = AppListRecord(index)->Button;
+        if (candidate && candidate->GetHandle() == button)
+            break;
+    }
+    return index;
+}
+
+AppData* AppListRecord(LONG index)
+{
+    return index >= 0 && index < AppList->Count() ? static_cast<AppData*>(AppList->At(index)) : nullptr;
+}

@@ -1,0 +1,28 @@
+#include "launcher/buttons/launching.h"
+
+#include <cstring>
+
+#include "launcher/applist/app_data.h"
+#include "launcher/applist/command_line.h"
+#include "platform/shell/shell_execute.h"
+#include "platform/user/constants.h"
+#include "platform/user/cursor.h"
+
+void LaunchApplication(const AppData& app)
+{
+    const HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+
+    char commandLine[sizeof app.CommandLine];
+    std::strcpy(commandLine, app.CommandLine);
+    char program[sizeof commandLine];
+    const auto programLength = static_cast<std::size_t>(ProgramFromCommandLine(commandLine, program));
+    // Only the one blank or TAB after the program is skipped; the rest is passed as stored.
+    char parameters[sizeof commandLine] = "";
+    if (std::strlen(commandLine) > programLength)
+        std::strcpy(parameters, commandLine + programLength + 1);
+    char directory[sizeof app.WorkDir];
+    std::strcpy(directory, app.WorkDir);
+
+    ShellExecute(nullptr, nullptr, program, parameters, directory, SW_SHOW);
+    SetCursor(previousCursor);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Starting an application from its desktop button.
+
+struct AppData;
+
+// Starts the record's program through the shell, with the rest of its command line as the
+// parameters, in its working directory, under the hourglass. A failed start is not reported.
+void LaunchApplication(const AppData& app);

@@ -1,0 +1,139 @@
+// Starting a button's program: by double-click or Enter, split at the one separator after the
+// program, in the record's directory, under the hourglass; and a real start of a program.
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/shell/program_start.h"
+#include "platform/shell/shell_execute.h"
+#include "platform/user/cursor.h"
+#include "platform/user/focus.h"
+#include "tests/launcher/buttons/button_fixture.h"
+#include "tests/platform/kernel/scratch_directory.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+class ButtonLaunch : public test::ButtonTest {
+protected:
+    // The cursor shown at this moment: SetCursor hands back the one it replaces.
+    static HCURSOR currentCursor()
+    {
+        const HCURSOR shown = SetCursor(nullptr);
+        SetCursor(shown);
+        return shown;
+    }
+
+    std::vector<platform::ProgramStart> starts;
+    std::vector<HCURSOR> cursorsDuringStarts;
+    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+        = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
+              starts.push_back(start);
+              cursorsDuringStarts.push_back(currentCursor());
+              return UINT{SE_ERR_FNF};
+          });
+};
+
+TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
+{
+    struct Case {
+        const char* commandLine;
+        platform::ProgramStart start;
+    };
+    const Case cases[] = {
+        {"C:\\WINDOWS\\NOTEPAD.EXE README.TXT", {"C:\\WINDOWS\\NOTEPAD.EXE", {"README.TXT"}, "/work/dir"}},
+        {"C:\\DOS\\EDIT.COM", {"C:\\DOS\\EDIT.COM", {}, "/work/dir"}},
+        {"PROG.EXE\tA B", {"PROG.EXE", {"A", "B"}, "/work/dir"}},
+        {"PROG.EXE ", {"PROG.EXE", {}, "/work/dir"}},
+        {" PROG.EXE", {"", {"PROG.EXE"}, "/work/dir"}},
+        {"C:\\README.TXT", {"C:\\README.TXT", {}, "/work/dir"}},
+    };
+    for (const Case& c : cases) {
+        AppData& app = AddRecord("App", 10, 10, c.commandLine);
+        std::strcpy(app.WorkDir, "/work/dir");
+        SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
+        ASSERT_EQ(starts.size(), 1u) << c.commandLine;
+        EXPECT_EQ(starts.back(), c.start) << c.commandLine;
+        starts.clear();
+    }
+}
+
+TEST_F(ButtonLaunch, ShowsTheHourglassWhileTheShellRunsAndPutsTheCursorBack)
+{
+    const HWND button = ButtonOf(AddRecord("App"));
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+    SendMessage(button, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(cursorsDuringStarts, std::vector<HCURSOR>{LoadCursor(nullptr, IDC_WAIT)});
+    EXPECT_EQ(currentCursor(), arrow) << "put back though the start failed";
+}
+
+TEST_F(ButtonLaunch, ADoubleClickStartsTheProgramAndLeavesTheButtonInPlace)
+{
+    AppData& app = AddRecord("App", 100, 100, "PROG.EXE  /X");
+    std::strcpy(app.WorkDir, "");
+    const HWND button = ButtonOf(app);
+    DoubleClick(POINT{120, 120}, button);
+
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], (platform::ProgramStart{"PROG.EXE", {"/X"}, ""}));
+    EXPECT_EQ(WindowRectOf(button).left, 100);
+    EXPECT_EQ(WindowRectOf(button).top, 100);
+    EXPECT_EQ(SettingsChanged, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ButtonLaunch, EachEnterStartsTheProgramAgain)
+{
+    const HWND button = ButtonOf(AddRecord("App", 10, 10, "prog arg"));
+    SetFocus(button);
+    SendMessage(button, WM_KEYDOWN, VK_RETURN, 1);
+    SendMessage(button, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(starts.size(), 2u);
+}
+
+TEST_F(ButtonLaunch, AButtonWithoutARecordStartsNothing)
+{
+    const HWND button = ButtonOf(AddRecord("App"));
+    list.RemoveAt(0);
+    SendMessage(button, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_TRUE(starts.empty());
+}
+
+// Starts of the recording test program, which writes down its arguments and directory.
+class ButtonRealLaunch : public test::ButtonTest {
+protected:
+    Arguments awaitRecord() const
+    {
+        for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(recordFile); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Arguments fields;
+        const std::string text = ReadTextFile(recordFile);
+        for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+            fields.push_back(text.substr(start, end - start));
+        return fields;
+    }
+
+    ScratchDirectory scratch;
+    const std::string recordFile = scratch / "record";
+    EnvironmentOverride recordTo{"RECORD_LAUNCH_FILE", recordFile};
+};
+
+TEST_F(ButtonRealLaunch, TheProgramGetsItsParametersLiterallyAndRunsInTheWorkingDirectory)
+{
+    const std::string commandLine = TEST_PROGRAMS_DIR "/record_launch \"a b\" $HOME;echo *.txt | 'c d'";
+    AppData& app = AddRecord("Recorder", 10, 10, commandLine);
+    scratch.path().string().copy(app.WorkDir, sizeof app.WorkDir - 1);
+    SendMessage(ButtonOf(app), WM_KEYDOWN, VK_RETURN, 1);
+
+    const Arguments fields = awaitRecord();
+    ASSERT_GE(fields.size(), 4u) << "the program did not start";
+    EXPECT_EQ(fields[0], std::filesystem::canonical(scratch.path()).string());
+    EXPECT_EQ(Arguments(fields.begin() + 4, fields.end()), (Arguments{"a b", "$HOME;echo", "*.txt", "|", "c d"}));
+}
+
+} // namespace
