@@ -5,6 +5,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/user/constants.h"
+#include "platform/user/dialog_font.h"
 
 namespace platform {
 namespace {
@@ -69,7 +70,8 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
     if (!canvas)
         return 0;
     const std::string_view shown(text, static_cast<std::size_t>(platform::textLength(text, length)));
-    const SIZE extent = canvas->textExtent(shown);
+    const auto* font = platform::FontDescriptionOf(context->font);
+    const SIZE extent = canvas->textExtent(shown, font);
     if (format & DT_CALCRECT) {
         rect->right = rect->left + extent.cx;
         rect->bottom = rect->top + extent.cy;
@@ -79,15 +81,18 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
     look.colour = platform::ToRgb(context->textColour);
     look.background = platform::ToRgb(context->backgroundColour);
     look.opaque = context->backgroundMode == OPAQUE;
+    look.font = font;
     canvas->drawText(shown, *rect, format, look);
     return extent.cy;
 }
 
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int length, SIZE* size)
 {
-    if (!platform::FindDeviceContext(dc) || !text || !size)
+    const auto* context = platform::FindDeviceContext(dc);
+    if (!context || !text || !size)
         return FALSE;
     const std::string_view measured(text, static_cast<std::size_t>(platform::textLength(text, length)));
-    *size = platform::host::Canvas(nullptr, nullptr, POINT{}, RECT{}).textExtent(measured);
+    *size = platform::host::Canvas(nullptr, nullptr, POINT{}, RECT{})
+                .textExtent(measured, platform::FontDescriptionOf(context->font));
     return TRUE;
 }

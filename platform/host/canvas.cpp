@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "platform/gdi/constants.h"
-#include "platform/host/look.h"
 
 namespace platform::host {
 namespace {
@@ -92,7 +91,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
     QPainter painter(pixels_);
     painter.translate(origin_.x, origin_.y);
     painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
-    painter.setFont(SystemFont());
+    painter.setFont(DesktopFont(look.font));
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     int alignment = Qt::AlignLeft;
     if (flags & DT_CENTER)
@@ -107,6 +106,8 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::AlignTop;
     if (flags & DT_WORDBREAK)
         alignment |= Qt::TextWordWrap;
+    if (!(flags & DT_NOPREFIX))
+        alignment |= Qt::TextShowMnemonic;
     const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
     if (look.opaque) {
         const QRect bounds = painter.boundingRect(area, alignment, string);
@@ -117,9 +118,9 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
     touched(rect);
 }
 
-SIZE Canvas::textExtent(std::string_view text) const
+SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) const
 {
-    const QFontMetrics metrics(SystemFont());
+    const QFontMetrics metrics(DesktopFont(font));
     const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/base/image.h"
 #include "platform/base/types.h"
+#include "platform/host/dialog_font.h"
 
 class QImage;
 class QWidget;
@@ -16,6 +17,7 @@ struct TextLook {
     std::uint32_t colour = 0x000000;
     std::uint32_t background = 0xFFFFFF;
     bool opaque = true;
+    const FontDescription* font = nullptr; // null: the system font
 };
 
 class Canvas {
@@ -27,9 +29,10 @@ public:
     void drawFrame(const RECT& rect, std::uint32_t rgb);
     // Inverts every other pixel along the one-pixel edge of rect: drawn twice, it leaves nothing.
     void invertDottedFrame(const RECT& rect);
-    // Draws text in the system font; flags are the DT_ alignment flags.
+    // Draws text in the look's font; flags are the DT_ flags. Unless DT_NOPREFIX is given, an
+    // '&' underlines the character after it ("&&" draws one '&').
     void drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look);
-    SIZE textExtent(std::string_view text) const;
+    SIZE textExtent(std::string_view text, const FontDescription* font = nullptr) const;
 
 private:
     void touched(const RECT& rect);

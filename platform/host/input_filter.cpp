@@ -140,9 +140,15 @@ void ReplayHostEvent(const std::shared_ptr<void>& hostEvent)
     if (!kept || !kept->receiver)
         return;
     std::unique_ptr<QEvent> copy(kept->event->clone());
+    SendPastInputFilter(kept->receiver, *copy);
+}
+
+void SendPastInputFilter(QObject* receiver, QEvent& event)
+{
+    const bool wasReplaying = replaying;
     replaying = true;
-    QCoreApplication::sendEvent(kept->receiver, copy.get());
-    replaying = false;
+    QCoreApplication::sendEvent(receiver, &event);
+    replaying = wasReplaying;
 }
 
 } // namespace platform::host

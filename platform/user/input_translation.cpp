@@ -274,4 +274,11 @@ std::shared_ptr<void> HostEventOf(const MSG& message)
     return sameMessage(message, s.lastInputMessage) ? s.lastInput.hostEvent : nullptr;
 }
 
+std::shared_ptr<void> HostEventOf(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto& last = state().lastInputMessage;
+    const bool same = last.hwnd == window && last.message == message && last.wParam == wParam && last.lParam == lParam;
+    return same ? state().lastInput.hostEvent : nullptr;
+}
+
 } // namespace platform

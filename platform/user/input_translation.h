@@ -19,5 +19,7 @@ bool PostCharactersOf(const MSG& message);
 
 // The host's own event behind an input message the loop took last, or null.
 std::shared_ptr<void> HostEventOf(const MSG& message);
+// The same for the message a window procedure is handling, which carries no time.
+std::shared_ptr<void> HostEventOf(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "platform/user/constants.h"
+#include "platform/user/controls/system_classes.h"
 #include "platform/user/registered_class.h"
 #include "platform/user/window_record.h"
 
@@ -24,6 +25,7 @@ ClassTable& classes()
 
 RegisteredClass* FindRegisteredClass(LPCSTR className)
 {
+    RegisterSystemClasses();
     if (!className || IS_INTRESOURCE(className))
         return nullptr;
     const auto found = classes().find(className);
@@ -36,6 +38,7 @@ WORD RegisterClass(const WNDCLASS* windowClass)
 {
     if (!windowClass || !windowClass->lpszClassName || !windowClass->lpfnWndProc)
         return 0;
+    platform::RegisterSystemClasses();
     auto& table = platform::classes();
     if (table.count(windowClass->lpszClassName))
         return 0;

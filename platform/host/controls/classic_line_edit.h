@@ -1,0 +1,29 @@
+#pragma once
+// The line editor of edit controls and combo boxes. As in the classic edit control, the text
+// limit holds for what the user types or pastes, never for text the program sets; and a field
+// without automatic scrolling takes no more text than it can show.
+
+#include <QLineEdit>
+
+namespace platform::host {
+
+class ClassicLineEdit : public QLineEdit {
+public:
+    explicit ClassicLineEdit(QWidget* parent);
+
+    void setTypingLimit(int limit);
+    void setScrollsAutomatically(bool scrolls);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Whether typing text in place of the selection stays within the limit and the width.
+    bool accepts(const QString& typed) const;
+    void pasteWhatFits();
+
+    int limit_ = 32767;
+    bool scrolls_ = true;
+};
+
+} // namespace platform::host

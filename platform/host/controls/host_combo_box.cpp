@@ -1,0 +1,187 @@
+#include "platform/host/controls/host_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include "platform/host/controls/classic_line_edit.h"
+#include "platform/host/controls/control_notification.h"
+#include "platform/host/controls/line_edit_text.h"
+#include "platform/host/window_surface.h"
+#include "platform/user/constants.h"
+
+namespace platform::host {
+namespace {
+
+QComboBox* makeComboBox(WindowSurface& surface)
+{
+    auto* combo = new QComboBox(surface.widget());
+    combo->setEditable(true);
+    auto* editor = new ClassicLineEdit(combo);
+    combo->setLineEdit(editor);
+    editor->setFocusPolicy(Qt::NoFocus);
+    // The classic combo box neither completes what is typed nor adds it to its list.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
+    QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
+    return combo;
+}
+
+QComboBox* comboOf(QWidget* widget) { return static_cast<QComboBox*>(widget); }
+
+QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+HostComboBox::HostComboBox(WindowSurface& surface) : HostControl(makeComboBox(surface)) {}
+
+int HostComboBox::count() const
+{
+    const auto* combo = comboOf(widget());
+    return combo ? combo->count() : 0;
+}
+
+void HostComboBox::keep(int selection, const std::string& text)
+{
+    auto* combo = comboOf(widget());
+    if (combo->currentIndex() != selection)
+        combo->setCurrentIndex(selection);
+    if (editText() != text)
+        setEditText(text);
+}
+
+int HostComboBox::insert(int index, std::string_view text)
+{
+    auto* combo = comboOf(widget());
+    if (!combo)
+        return -1;
+    if (index < 0 || index > combo->count())
+        index = combo->count();
+    const int selected = selection();
+    const std::string shown = editText();
+    combo->insertItem(index, toQString(text));
+    keep(selected >= index ? selected + 1 : selected, shown);
+    return index;
+}
+
+void HostComboBox::remove(int index)
+{
+    auto* combo = comboOf(widget());
+    if (!combo || index < 0 || index >= combo->count())
+        return;
+    const int selected = selection();
+    const std::string shown = editText();
+    combo->removeItem(index);
+    keep(selected == index ? -1 : selected > index ? selected - 1 : selected, shown);
+}
+
+void HostComboBox::clear()
+{
+    if (auto* combo = comboOf(widget())) {
+        combo->clear();
+        setEditText("");
+    }
+}
+
+std::string HostComboBox::item(int index) const
+{
+    const auto* combo = comboOf(widget());
+    return combo ? combo->itemText(index).toLatin1().toStdString() : std::string();
+}
+
+int HostComboBox::selection() const
+{
+    const auto* combo = comboOf(widget());
+    return combo ? combo->currentIndex() : -1;
+}
+
+void HostComboBox::select(int index)
+{
+    auto* combo = comboOf(widget());
+    if (!combo)
+        return;
+    combo->setCurrentIndex(index);
+    setEditText(item(index));
+}
+
+void HostComboBox::deselect(bool emptyEditField)
+{
+    auto* combo = comboOf(widget());
+    if (!combo)
+        return;
+    const std::string shown = emptyEditField ? std::string() : editText();
+    combo->setCurrentIndex(-1);
+    setEditText(shown);
+}
+
+std::string HostComboBox::editText() const
+{
+    const auto* combo = comboOf(widget());
+    return combo ? TextOf(combo->lineEdit()) : std::string();
+}
+
+void HostComboBox::setEditText(std::string_view text)
+{
+    if (auto* combo = comboOf(widget()))
+        SetTextOf(combo->lineEdit(), text);
+}
+
+void HostComboBox::setEditSelection(int start, int end)
+{
+    if (auto* combo = comboOf(widget()))
+        SelectIn(combo->lineEdit(), start, end);
+}
+
+void HostComboBox::clearEditSelection()
+{
+    if (auto* combo = comboOf(widget()))
+        DeselectIn(combo->lineEdit());
+}
+
+std::pair<int, int> HostComboBox::editSelection() const
+{
+    const auto* combo = comboOf(widget());
+    return SelectionOf(combo ? combo->lineEdit() : nullptr);
+}
+
+void HostComboBox::setTypingLimit(int limit)
+{
+    if (auto* combo = comboOf(widget()))
+        static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit);
+}
+
+bool HostComboBox::isDropped() const
+{
+    const auto* combo = comboOf(widget());
+    return combo && combo->view()->isVisible();
+}
+
+void HostComboBox::showDropDown(bool shown)
+{
+    auto* combo = comboOf(widget());
+    if (!combo || shown == isDropped())
+        return;
+    if (shown)
+        combo->showPopup();
+    else
+        combo->hidePopup();
+}
+
+void HostComboBox::setDropHeight(int height)
+{
+    auto* combo = comboOf(widget());
+    if (!combo)
+        return;
+    const int rowHeight = std::max(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(std::max(1, height / rowHeight));
+}
+
+QWidget* HostComboBox::keyTarget() const
+{
+    auto* combo = comboOf(widget());
+    if (combo && combo->view()->isVisible())
+        return combo->view();
+    return combo;
+}
+
+} // namespace platform::host

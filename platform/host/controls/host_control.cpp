@@ -1,0 +1,71 @@
+#include "platform/host/controls/host_control.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/host/controls/key_event_synthesis.h"
+#include "platform/host/input_filter.h"
+
+namespace platform::host {
+
+// The widget belongs to the surface's widget as well: whichever goes first deletes it.
+struct HostControl::Holder {
+    QPointer<QWidget> widget;
+    ~Holder() { delete widget.data(); }
+};
+
+HostControl::HostControl(QWidget* widget) : holder_(std::make_unique<Holder>())
+{
+    holder_->widget = widget;
+    // Focus follows the platform's focus only: the toolkit never moves it on its own.
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setContextMenuPolicy(Qt::NoContextMenu);
+    widget->show();
+}
+
+HostControl::~HostControl() = default;
+
+QWidget* HostControl::widget() const { return holder_->widget; }
+
+QWidget* HostControl::keyTarget() const { return widget(); }
+
+void HostControl::place(const RECT& client)
+{
+    if (auto* w = widget())
+        w->setGeometry(client.left, client.top, client.right - client.left, client.bottom - client.top);
+}
+
+void HostControl::setFont(const FontDescription* font)
+{
+    if (auto* w = widget())
+        w->setFont(DesktopFont(font));
+}
+
+void HostControl::setEnabled(bool enabled)
+{
+    if (auto* w = widget())
+        w->setEnabled(enabled);
+}
+
+void HostControl::setFocused(bool focused)
+{
+    auto* w = widget();
+    if (!w)
+        return;
+    if (focused)
+        w->setFocus(Qt::OtherFocusReason);
+    else
+        w->clearFocus();
+}
+
+void HostControl::sendKey(const KeyStroke& key)
+{
+    QWidget* target = keyTarget();
+    if (!target)
+        return;
+    QKeyEvent event = KeyEventFor(key);
+    SendPastInputFilter(target, event);
+}
+
+} // namespace platform::host

@@ -1,0 +1,13 @@
+#pragma once
+// The "COMBOBOX" class, drop-down (CBS_DROPDOWN): an edit field with an unsorted list below it.
+// Its window is as high as the edit field; the template's height is how far the list drops.
+// CB_SELECTSTRING selects the first entry that begins with a text and shows that entry;
+// WM_SETTEXT only sets the edit field. Only the user's choices send CBN_SELCHANGE.
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+LRESULT ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/user/controls/edit.h"
+
+#include <memory>
+
+#include "platform/host/controls/host_edit.h"
+#include "platform/host/window_surface.h"
+#include "platform/user/constants.h"
+#include "platform/user/controls/control_table.h"
+#include "platform/user/controls/host_widget_messages.h"
+#include "platform/user/controls/text_messages.h"
+#include "platform/user/messages.h"
+#include "platform/user/window.h"
+#include "platform/user/window_record.h"
+
+namespace platform {
+namespace {
+
+struct EditState {
+    std::unique_ptr<host::HostEdit> host;
+    HFONT font = nullptr;
+};
+
+ControlTable<EditState>& edits()
+{
+    static ControlTable<EditState> table;
+    return table;
+}
+
+LRESULT create(HWND window, const CREATESTRUCT& create)
+{
+    auto* record = FindWindowRecord(window);
+    if (!record || !record->surface)
+        return -1;
+    auto state = std::make_unique<EditState>();
+    state->host = std::make_unique<host::HostEdit>(*record->surface, (create.style & ES_AUTOHSCROLL) != 0);
+    state->host->setText(create.lpszName ? create.lpszName : "");
+    state->host->setEnabled(IsWindowEnabled(window) != FALSE);
+    PlaceHostWidget(*state->host, window);
+    edits().add(window, std::move(state));
+    return 0;
+}
+
+// EM_SETSEL: the start in the low word, the end in the high word; a start of -1 removes the
+// selection, an end of -1 is the end of the text.
+void setSelection(host::HostEdit& edit, LPARAM lParam)
+{
+    const int start = SignedWord(LOWORD(static_cast<std::uintptr_t>(lParam)));
+    int end = SignedWord(HIWORD(static_cast<std::uintptr_t>(lParam)));
+    if (start == -1) {
+        edit.clearSelection();
+        return;
+    }
+    if (end == -1)
+        end = static_cast<int>(edit.text().size());
+    edit.setSelection(start, end);
+}
+
+} // namespace
+
+LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        return create(window, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+    auto* state = edits().find(window);
+    if (!state)
+        return DefWindowProc(window, message, wParam, lParam);
+    auto& edit = *state->host;
+    if (auto handled = HandleHostWidgetMessage(edit, state->font, window, message, wParam, lParam))
+        return *handled;
+    switch (message) {
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    case WM_SETTEXT: edit.setText(TextIn(lParam)); return TRUE;
+    case WM_GETTEXT: return CopyTextOut(edit.text(), wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(edit.text().size());
+    case EM_LIMITTEXT: edit.setTypingLimit(TypingLimit(wParam)); return 0;
+    case EM_SETSEL: setSelection(edit, lParam); return TRUE;
+    case EM_GETSEL: {
+        const auto [start, end] = edit.selection();
+        return MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
+    }
+    case WM_NCDESTROY: edits().remove(window); return DefWindowProc(window, message, wParam, lParam);
+    default: return DefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// The "EDIT" class: a single-line edit field. EM_LIMITTEXT limits what the user types,
+// EM_SETSEL and EM_GETSEL take positions in the Windows 3.1 way (both in lParam), and the
+// user's edits reach the parent as EN_CHANGE.
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace platform
