@@ -51,7 +51,7 @@ struct OpenFileRequest {
     std::vector<std::pair<std::string, std::string>> filters; // description, patterns
     DWORD filterIndex = 0;
     DWORD flags = 0;
-    std::string defaultExtension;
+    std::string defaultExtension; // without its dot
 };
 
 // The chosen full path, or an empty text for Cancel.

@@ -1,0 +1,62 @@
+#include "platform/host/help_viewer.h"
+
+#include <map>
+#include <memory>
+
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/host/application.h"
+
+namespace platform::host {
+namespace {
+
+std::map<std::string, std::unique_ptr<QTextBrowser>>& viewers()
+{
+    static std::map<std::string, std::unique_ptr<QTextBrowser>> open;
+    return open;
+}
+
+std::unique_ptr<QTextBrowser> makeViewer(const HelpDocument& document)
+{
+    auto viewer = std::make_unique<QTextBrowser>();
+    viewer->setOpenExternalLinks(true);
+    viewer->resize(640, 480);
+    const QString name = QString::fromStdString(document.name);
+    if (!document.path.empty() && QFileInfo(QString::fromStdString(document.path)).isReadable()) {
+        viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(document.path)), QTextDocument::HtmlResource);
+        const QString title = viewer->documentTitle();
+        viewer->setWindowTitle(title.isEmpty() ? name : title);
+    } else {
+        viewer->setWindowTitle(name);
+        viewer->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>").arg(name.toHtmlEscaped()));
+    }
+    return viewer;
+}
+
+} // namespace
+
+void ShowHelpViewer(const HelpDocument& document)
+{
+    EnsureApplication();
+    auto& viewer = viewers()[document.viewerKey()];
+    if (!viewer)
+        viewer = makeViewer(document);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+void CloseHelpViewer(const HelpDocument& document) { viewers().erase(document.viewerKey()); }
+
+std::optional<HelpViewerContent> HelpViewerContentOf(const HelpDocument& document)
+{
+    const auto found = viewers().find(document.viewerKey());
+    if (found == viewers().end())
+        return std::nullopt;
+    const QTextBrowser& viewer = *found->second;
+    return HelpViewerContent{viewer.windowTitle().toStdString(), viewer.toPlainText().toStdString(), viewer.isVisible()};
+}
+
+} // namespace platform::host
