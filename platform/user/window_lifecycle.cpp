@@ -143,8 +143,10 @@ HWND CreateWindowEx(DWORD extendedStyle, LPCSTR className, LPCSTR title, DWORD s
     }
     if (!IsWindow(window))
         return nullptr;
+    // A window shown by its style at creation takes the activation only when it has a caption:
+    // captionless pop-ups (desktop buttons, title pop-ups) appear without taking the focus.
     if (style & WS_VISIBLE)
-        ShowWindow(window, SW_SHOW);
+        ShowWindow(window, (style & WS_CAPTION) == WS_CAPTION || child ? SW_SHOW : SW_SHOWNA);
     return window;
 }
 

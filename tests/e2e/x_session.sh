@@ -17,23 +17,20 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on the first free display at the given size (default 640x480) and openbox on it.
+# Starts Xvfb on a display the server picks itself (so parallel tests never share one) at the
+# given size (default 640x480), and openbox on it.
 start_x() {
-    local size=${1:-640x480} display
-    for display in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$display"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-        xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; return 1; }
-        openbox >"$E2E_WORK/openbox.log" 2>&1 &
-        E2E_PIDS+=($!)
-        sleep 0.5
-        return 0
-    done
-    echo "no free X display" >&2
-    return 1
+    local size=${1:-640x480} display_file="$E2E_WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    [ -s "$display_file" ] || { echo "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")" >&2; return 1; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; return 1; }
+    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
 }
 
 # Waits until a window whose name matches the pattern is viewable; prints its id.

@@ -132,6 +132,7 @@ TEST_F(DesktopButton, PaintsItsIconAtTheTopLeftOverTheErasedWindowColour)
     expectIconShown("painted");
     // Its frame changes with activation; what the client area shows stays.
     const HWND other = ButtonOf(AddRecord("Other", 200, 100));
+    SetActiveWindow(other);
     ASSERT_EQ(GetActiveWindow(), other);
     expectIconShown("after losing the activation");
 }

@@ -64,7 +64,7 @@ TEST_F(ManagerWindow, WithoutSettingsItOpensEmptyWithEntryCommandsDisabled)
 TEST_F(ManagerWindow, WithEntriesItStartsMinimisedShowingTheFirstWithNothingSelected)
 {
     writeTwoEntries();
-    session.start(test::LauncherSession::Startup::HandleStartupOnly);
+    session.start();
     EXPECT_TRUE(IsIconic(session.manager));
     ASSERT_EQ(AppList->Count(), 2);
     EXPECT_EQ(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCOUNT, 0, 0), 2);
@@ -82,20 +82,12 @@ TEST_F(ManagerWindow, WithEntriesItStartsMinimisedShowingTheFirstWithNothingSele
     }
 
     // Shown, not selected: Modify and Delete only beep and change nothing.
-    session.click(IDC_MODIFY);
-    session.click(IDC_DELETE);
+    session.press(IDC_MODIFY);
+    session.press(IDC_DELETE);
     EXPECT_EQ(session.beeps, (std::vector<UINT> { 0, 0 }));
     EXPECT_TRUE(session.messageBoxes.empty());
     EXPECT_EQ(AppList->Count(), 2);
     EXPECT_EQ(SettingsChanged, 0);
-
-    // Each button took the focus as it appeared and told the manager: the last one has it, and
-    // the manager follows it.
-    test::PumpMessages();
-    EXPECT_EQ(GetFocus(), AppListRecord(1)->Button->GetHandle());
-    EXPECT_EQ(session.text(IDC_TITLE), "Second");
-    EXPECT_EQ(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCURSEL, 0, 0), 1);
-    EXPECT_TRUE(IsIconic(session.manager));
 }
 
 TEST_F(ManagerWindow, TheSystemMenuCarriesRestoreSaveAndHelpAboveTheSystemItems)
