@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "installer/ardwick_resources.h"
+#include "installer/win_main.h"
+#include "platform/kernel/program_entry.h"
+
+int main(int argc, char** argv)
+{
+    return platform::RunProgram(argc, argv,
+        platform::ProgramDescription{&WinMain, ArdwickResources(), platform::InstanceDetection::None});
+}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The installer on a real X server: started in a directory holding the launcher's program file
+# and help file, it shows its dialog centred with its hidden main window never viewable; a new
+# directory typed over the proposal, Enter, Yes to making it and OK to the final message leave
+# both files byte-identical in the new directory, and the installer ends with status 0.
+# Usage: installer.sh ARDWICK_BINARY KELVANE_BINARY
+source "$(dirname "$0")/x_session.sh"
+ardwick=$1
+kelvane=$2
+start_x 640x480
+
+disk="$E2E_WORK/disk"
+target="$E2E_WORK/installed"
+mkdir -p "$disk"
+cp "$kelvane" "$disk/kelvane"
+cp "$(dirname "$kelvane")/kelvane.hlp" "$disk/kelvane.hlp"
+
+(cd "$disk" && exec "$ardwick") >"$E2E_WORK/ardwick.log" 2>&1 &
+installer=$!
+E2E_PIDS+=("$installer")
+
+# The installer's viewable top-level windows, found by its process: the host gives them no
+# desktop titles to search by.
+installer_windows() {
+    xdotool search --onlyvisible --pid "$installer" 2>/dev/null || true
+}
+
+# Waits until a viewable installer window that is none of the given ones appears; prints its id.
+wait_for_new_window() {
+    local known=" $* " id
+    for _ in $(seq 100); do
+        for id in $(installer_windows); do
+            [[ $known == *" $id "* ]] || { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+dialog=$(wait_for_new_window) || fail "the setup dialog did not appear: $(cat "$E2E_WORK/ardwick.log")"
+sleep 0.5
+screenshot "$E2E_ARTEFACTS/installer_setup.png"
+
+# Only the dialog is viewable: the main window that owns it never is.
+[ "$(installer_windows | wc -l)" -eq 1 ] || fail "more than the dialog is viewable: $(installer_windows)"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+for axis in "$X $WIDTH 640" "$Y $HEIGHT 480"; do
+    set -- $axis
+    offset=$(( $1 - ($3 - $2) / 2 ))
+    [ "${offset#-}" -le 1 ] || fail "the dialog is not centred: at $X,$Y, size ${WIDTH}x$HEIGHT"
+done
+
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$target"
+xdotool key Return
+
+question=$(wait_for_new_window "$dialog") || fail "no question about the missing directory"
+screenshot "$E2E_ARTEFACTS/installer_question.png"
+xdotool key Return
+
+final=$(wait_for_new_window "$dialog" "$question") || fail "no final message"
+screenshot "$E2E_ARTEFACTS/installer_final.png"
+xdotool key Return
+
+for _ in $(seq 100); do kill -0 "$installer" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$installer" 2>/dev/null && fail "the installer did not end after the final message"
+wait "$installer" && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "the installer ended with status $status: $(cat "$E2E_WORK/ardwick.log")"
+
+[ -d "$target" ] || fail "the target directory was not made"
+cmp "$disk/kelvane" "$target/kelvane" || fail "the program file differs"
+cmp "$disk/kelvane.hlp" "$target/kelvane.hlp" || fail "the help file differs"
+[ "$(ls "$target" | wc -l)" -eq 2 ] || fail "unexpected files in the target: $(ls "$target")"
+echo "installer: ok"
