@@ -79,6 +79,12 @@ void WindowSurface::setShown(bool shown)
     widget_->movingItself = false;
 }
 
+void WindowSurface::setTitle(const std::string& title)
+{
+    if (widget_->isWindow())
+        widget_->setWindowTitle(QString::fromLatin1(title.c_str()));
+}
+
 void WindowSurface::raise() { widget_->raise(); }
 
 void WindowSurface::activate()

@@ -39,6 +39,8 @@ public:
     // Top-level: screen coordinates; child: coordinates in the parent's surface.
     void setGeometry(const RECT& rect);
     void setShown(bool shown);
+    // The title the desktop shows for a top-level surface (task lists, window switchers).
+    void setTitle(const std::string& title);
     void raise();
     void activate();
     void grabMouse();

@@ -88,6 +88,8 @@ void SyncSurface(WindowRecord& record)
     auto* surface = record.surface.get();
     if (!surface)
         return;
+    if (!record.isChild())
+        surface->setTitle(record.text);
     if (record.minimized) {
         surface->showAsDesktopIcon(record.rect, record.text, GetActiveWindow() == record.handle);
     } else {
