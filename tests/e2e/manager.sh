@@ -10,6 +10,10 @@ kelvane=$1
 fixtures=$(cd "$(dirname "$0")/../fixtures/icons" && pwd)
 artefacts=${E2E_ARTEFACTS:-$E2E_WORK/artefacts}/manager
 mkdir -p "$artefacts"
+# Alt+Space and Alt+F4 belong to the program's own windows here, not to the window manager.
+mkdir -p "$XDG_CONFIG_HOME/openbox"
+sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
+    /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
 start_x
 
 export WINDIR="$E2E_WORK/windir"
@@ -130,9 +134,9 @@ add_program() {
     wait_for 'x == 10 && y == 10 && w == 42 && h == 42' >/dev/null
     sleep 0.3
 }
-# The new button takes the focus; a click on the manager's caption makes it active again.
+# A click on a blank spot of the manager (right of Browse) makes it the active window.
 activate_manager() {
-    xdotool mousemove $((dialog_x + dialog_w / 2)) $((dialog_y + 10)) click 1
+    xdotool mousemove $((dialog_x + dialog_w - 60)) $((dialog_y + 84)) click 1
     sleep 0.3
 }
 

@@ -14,7 +14,6 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/resources/kelvane_resources.h"
 #include "launcher/shell/kelvane.h"
-#include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
 #include "platform/commdlg/open_file_name.h"
 #include "platform/help/win_help.h"
@@ -91,13 +90,8 @@ public:
         return path(name);
     }
 
-    enum class Startup {
-        RunUntilIdle,      // and what the start-up posted: the buttons' focus reports among it
-        HandleStartupOnly, // the queue is left as it stands after the manager dialog opened
-    };
-
-    // Starts the launcher and runs its queue until the manager dialog is up.
-    void start(Startup how = Startup::RunUntilIdle)
+    // Starts the launcher and runs its queue until it is idle, the manager dialog up.
+    void start()
     {
         platform::ResetMessageQueue();
         ManagerHwnd = nullptr;
@@ -105,10 +99,7 @@ public:
             platform::ModuleDescription { "/opt/kelvane/kelvane", KelvaneResources() });
         application = std::make_unique<TKelvane>(ProductName, instance, nullptr, "", SW_SHOWNORMAL);
         application->InitInstance();
-        if (how == Startup::RunUntilIdle)
-            PumpMessages();
-        else
-            handleStartup();
+        PumpMessages();
         ASSERT_TRUE(IsWindow(ManagerHwnd)) << "the manager dialog did not open";
         manager = ManagerHwnd;
     }
@@ -119,14 +110,9 @@ public:
     // A button press as the dialog gets it, then the queue run until idle.
     void press(int id)
     {
-        click(id);
-        PumpMessages();
-    }
-    // The press alone: what it posted is still queued.
-    void click(int id) const
-    {
         SendMessage(manager, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(static_cast<WORD>(id), BN_CLICKED)),
             reinterpret_cast<LPARAM>(item(id)));
+        PumpMessages();
     }
     void systemCommand(UINT command)
     {
@@ -183,17 +169,6 @@ public:
     std::vector<platform::HelpRequest> helpRequests;
 
 private:
-    void handleStartup() const
-    {
-        MSG message;
-        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessage(&message);
-            if (message.message == UM_STARTUP && message.hwnd == host())
-                return;
-        }
-        ADD_FAILURE() << "the host got no start-up message";
-    }
-
     ScratchDirectory scratch_;
     EnvironmentOverride windowsDirectory_;
     platform::Seam<int(const platform::MessageBoxRequest&)>::Override boxes_;

@@ -86,7 +86,7 @@ TEST_F(ManagerEditing, AddStoresTheWholeLineWithTheDefaultTitleAndMakesTheButton
     const std::string commandLine = program + " -x /tmp";
     session.type(IDC_PROGRAM, commandLine);
     session.type(IDC_WORKDIR, "/work");
-    session.click(IDC_ADD);
+    session.press(IDC_ADD);
 
     EXPECT_TRUE(session.messageBoxes.empty());
     ASSERT_EQ(AppList->Count(), 1);
@@ -111,10 +111,7 @@ TEST_F(ManagerEditing, AddStoresTheWholeLineWithTheDefaultTitleAndMakesTheButton
     EXPECT_TRUE(IsWindowEnabled(session.item(IDC_MODIFY)));
     EXPECT_TRUE(IsWindowEnabled(session.item(IDC_DELETE)));
     EXPECT_EQ(SettingsChanged, 1);
-    // The new button took the focus, and the manager follows it.
-    test::PumpMessages();
-    EXPECT_EQ(GetFocus(), record.Button->GetHandle());
-    EXPECT_EQ(programSelection(), 0);
+    EXPECT_EQ(programSelection(), -1) << "Add does not select the new entry";
 
     session.type(IDC_TITLE, "A title much longer than twenty-two characters");
     session.press(IDC_ADD);
@@ -140,13 +137,12 @@ TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
         SCOPED_TRACE(c.commandLine);
         session.type(IDC_PROGRAM, c.commandLine);
         session.type(IDC_ICONFILE, "");
-        session.click(IDC_ADD);
+        session.press(IDC_ADD);
         const AppData& record = *AppListRecord(AppList->Count() - 1);
         EXPECT_STREQ(record.CommandLine, c.commandLine.c_str());
         EXPECT_EQ(record.IconFile, c.iconFile);
         EXPECT_EQ(record.IconIndex, c.iconIndex);
         EXPECT_EQ(session.text(IDC_ICONFILE), c.iconIndex < 0 ? "" : c.iconFile);
-        test::PumpMessages();
     }
     EXPECT_TRUE(session.messageBoxes.empty());
 }
