@@ -53,11 +53,12 @@ RECT windowRectOf(const DialogTemplate& dialog, DWORD style, DWORD extendedStyle
 bool createControls(HWND window, const DialogTemplate& dialog, HINSTANCE instance, const DialogState& state)
 {
     for (const auto& item : dialog.items) {
-        const RECT rect = DialogUnitsToPixels(
-            RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, state.units);
+        // Position and size are converted each on its own, as the standard dialog manager does.
         const auto id = reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(static_cast<unsigned>(item.id)));
-        const HWND control = CreateWindowEx(0, item.className.c_str(), item.text.c_str(), item.style, rect.left,
-            rect.top, rect.right - rect.left, rect.bottom - rect.top, window, id, instance, nullptr);
+        const HWND control = CreateWindowEx(0, item.className.c_str(), item.text.c_str(), item.style,
+            DialogUnitsToPixelsX(item.x, state.units), DialogUnitsToPixelsY(item.y, state.units),
+            DialogUnitsToPixelsX(item.cx, state.units), DialogUnitsToPixelsY(item.cy, state.units), window, id,
+            instance, nullptr);
         if (!control)
             return false;
         if (dialog.style & DS_SETFONT)

@@ -22,6 +22,10 @@ QComboBox* makeComboBox(WindowSurface& surface)
     // The classic combo box neither completes what is typed nor adds it to its list.
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Nor does it select the entry that matches the edit field when the field is left or
+    // Enter is pressed in it: the selection changes by the program or by a choice in the list.
+    QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
+    QObject::disconnect(editor, &QLineEdit::returnPressed, combo, nullptr);
     QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
     QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
     return combo;

@@ -1,0 +1,38 @@
+#include "tests/support/queued_keys.h"
+
+#include <cctype>
+
+#include "platform/user/constants.h"
+#include "platform/user/message_queue.h"
+
+namespace test {
+
+void QueueKeyPress(int virtualKey, std::string text, KeyModifiers modifiers)
+{
+    platform::InputEvent press{.kind = platform::InputKind::KeyDown};
+    press.virtualKey = virtualKey;
+    press.text = std::move(text);
+    press.shift = modifiers.shift;
+    press.control = modifiers.control;
+    press.alt = modifiers.alt;
+    platform::InputEvent release = press;
+    release.kind = platform::InputKind::KeyUp;
+    release.text.clear();
+    platform::QueueInput(std::move(press));
+    platform::QueueInput(std::move(release));
+}
+
+void QueueTyping(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        int virtualKey = 0;
+        if (std::isalnum(byte))
+            virtualKey = std::toupper(byte);
+        else if (c == ' ')
+            virtualKey = VK_SPACE;
+        QueueKeyPress(virtualKey, std::string(1, c), KeyModifiers{.shift = std::isupper(byte) != 0});
+    }
+}
+
+} // namespace test
