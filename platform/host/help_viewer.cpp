@@ -12,15 +12,22 @@
 namespace platform::host {
 namespace {
 
-std::map<std::string, std::unique_ptr<QTextBrowser>>& viewers()
+// A viewer is deleted by the toolkit's event loop, never in the middle of the toolkit's own
+// teardown at process exit (deleting a shown widget then crashes in its accessibility code).
+struct DeferredDelete {
+    void operator()(QTextBrowser* viewer) const { viewer->deleteLater(); }
+};
+using Viewer = std::unique_ptr<QTextBrowser, DeferredDelete>;
+
+std::map<std::string, Viewer>& viewers()
 {
-    static std::map<std::string, std::unique_ptr<QTextBrowser>> open;
+    static std::map<std::string, Viewer> open;
     return open;
 }
 
-std::unique_ptr<QTextBrowser> makeViewer(const HelpDocument& document)
+Viewer makeViewer(const HelpDocument& document)
 {
-    auto viewer = std::make_unique<QTextBrowser>();
+    Viewer viewer(new QTextBrowser);
     viewer->setOpenExternalLinks(true);
     viewer->resize(640, 480);
     const QString name = QString::fromStdString(document.name);
@@ -48,7 +55,14 @@ void ShowHelpViewer(const HelpDocument& document)
     viewer->activateWindow();
 }
 
-void CloseHelpViewer(const HelpDocument& document) { viewers().erase(document.viewerKey()); }
+void CloseHelpViewer(const HelpDocument& document)
+{
+    const auto found = viewers().find(document.viewerKey());
+    if (found == viewers().end())
+        return;
+    found->second->hide();
+    viewers().erase(found);
+}
 
 std::optional<HelpViewerContent> HelpViewerContentOf(const HelpDocument& document)
 {

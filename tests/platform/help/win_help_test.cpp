@@ -15,11 +15,11 @@
 
 namespace {
 
-int viewerWindows()
+int shownViewers()
 {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<QTextBrowser*>(widget) != nullptr;
+        count += qobject_cast<QTextBrowser*>(widget) != nullptr && widget->isVisible();
     return count;
 }
 
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(HelpViewer, ShowsTheContentsInOneWindowPerFileUntilNoWindowNeedsIt)
 {
-    const int before = viewerWindows();
+    const int before = shownViewers();
     EXPECT_TRUE(WinHelp(manager, "Viewer-Test.hlp", HELP_CONTENTS, 0));
     const auto shown = platform::host::HelpViewerContentOf(document);
     ASSERT_TRUE(shown.has_value());
@@ -97,13 +97,13 @@ TEST_F(HelpViewer, ShowsTheContentsInOneWindowPerFileUntilNoWindowNeedsIt)
     EXPECT_TRUE(shown->shown);
 
     EXPECT_TRUE(WinHelp(picker, "VIEWER-TEST.HLP", HELP_CONTENTS, 0));
-    EXPECT_EQ(viewerWindows(), before + 1) << "the open viewer is raised, not doubled";
+    EXPECT_EQ(shownViewers(), before + 1) << "the open viewer is raised, not doubled";
 
     EXPECT_TRUE(WinHelp(manager, nullptr, HELP_QUIT, 0));
     EXPECT_TRUE(platform::host::HelpViewerContentOf(document).has_value()) << "the picker still needs it";
     EXPECT_TRUE(WinHelp(picker, nullptr, HELP_QUIT, 0));
     EXPECT_FALSE(platform::host::HelpViewerContentOf(document).has_value());
-    EXPECT_EQ(viewerWindows(), before);
+    EXPECT_EQ(shownViewers(), before);
     EXPECT_TRUE(WinHelp(picker, nullptr, HELP_QUIT, 0)) << "quitting twice is harmless";
 }
 
