@@ -1,7 +1,6 @@
 #include "platform/user/menu_popup.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
@@ -27,31 +26,16 @@ constexpr int ShortcutGap = 24;     // between the longest label and the shortcu
 constexpr int RowPadding = 4;       // above and below the text of an item
 constexpr int SeparatorHeight = 8;
 
+// The class is registered by the first window; registering it again changes nothing.
 void registerClass(WNDPROC procedure)
 {
-    static const bool registered = [procedure] {
-        WNDCLASS windowClass;
-        windowClass.style = CS_SAVEBITS;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
-        windowClass.lpszClassName = ClassName;
-        return RegisterClass(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
-std::string_view labelOf(const MenuItem& item)
-{
-    const std::string_view text = item.text;
-    return text.substr(0, text.find('\t'));
-}
-
-std::string_view shortcutOf(const MenuItem& item)
-{
-    const std::string_view text = item.text;
-    const auto tab = text.find('\t');
-    return tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+    WNDCLASS windowClass;
+    windowClass.style = CS_SAVEBITS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
+    windowClass.lpszClassName = ClassName;
+    RegisterClass(&windowClass);
 }
 
 } // namespace
@@ -80,8 +64,8 @@ void MenuPopup::layOut()
     rowTops_.assign(1, 0);
     for (const auto& item : items_) {
         if (!item.isSeparator()) {
-            labelWidth_ = std::max(labelWidth_, static_cast<int>(MeasureMenuLabel(labelOf(item)).cx));
-            shortcutWidth_ = std::max(shortcutWidth_, static_cast<int>(MeasureMenuLabel(shortcutOf(item)).cx));
+            labelWidth_ = std::max(labelWidth_, static_cast<int>(MeasureMenuLabel(item.label()).cx));
+            shortcutWidth_ = std::max(shortcutWidth_, static_cast<int>(MeasureMenuLabel(item.shortcut()).cx));
         }
         rowTops_.push_back(rowTops_.back() + (item.isSeparator() ? SeparatorHeight : textHeight + 2 * RowPadding));
     }
@@ -162,8 +146,8 @@ void MenuPopup::paint(HDC dc) const
             : lit                                 ? host::colours::White
                                                   : host::colours::Black;
         const int textTop = row.top + RowPadding;
-        DrawMenuLabel(*canvas, LeftMargin, textTop, labelOf(item), ink);
-        if (const auto shortcut = shortcutOf(item); !shortcut.empty())
+        DrawMenuLabel(*canvas, LeftMargin, textTop, item.label(), ink);
+        if (const auto shortcut = item.shortcut(); !shortcut.empty())
             DrawMenuLabel(*canvas, LeftMargin + labelWidth_ + ShortcutGap, textTop, shortcut, ink);
     }
 }

@@ -100,7 +100,7 @@ private:
             return;
         const auto& items = popup_.items();
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].isEnabled() && MnemonicOf(items[i].text.substr(0, items[i].text.find('\t'))) == letter) {
+            if (items[i].isEnabled() && MnemonicOf(items[i].label()) == letter) {
                 popup_.highlight(i);
                 choose(i);
                 return;

@@ -31,17 +31,15 @@ namespace {
 constexpr LPCSTR ClassName = "#MessageBox";
 constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
+// The class is registered by the first window; registering it again changes nothing.
 void registerClass(WNDPROC procedure)
 {
-    static const bool registered = [procedure] {
-        WNDCLASS windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
-        windowClass.lpszClassName = ClassName;
-        return RegisterClass(&windowClass) != 0;
-    }();
-    (void)registered;
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetStockObject(WHITE_BRUSH);
+    windowClass.lpszClassName = ClassName;
+    RegisterClass(&windowClass);
 }
 
 SIZE extentOf(std::string_view text) { return host::Canvas(nullptr, nullptr, POINT{}, RECT{}).textExtent(text); }

@@ -3,6 +3,7 @@
 // report them, taken by whichever loop runs next.
 
 #include <string>
+#include <utility>
 
 #include "platform/user/constants.h"
 #include "platform/user/input_event.h"
@@ -11,10 +12,15 @@
 namespace test {
 
 struct KeyPress {
-    int virtualKey = 0;
+    KeyPress(int key, std::string typed = {}, bool withAlt = false, bool withShift = false)
+        : virtualKey(key), text(std::move(typed)), alt(withAlt), shift(withShift)
+    {
+    }
+
+    int virtualKey;
     std::string text; // what the key types, if anything
-    bool alt = false;
-    bool shift = false;
+    bool alt;
+    bool shift;
 };
 
 inline void QueueKey(HWND window, const KeyPress& press)
