@@ -42,6 +42,7 @@ HGDIOBJ GetStockObject(int object)
 COLORREF GetSysColor(int index)
 {
     switch (index) {
+    case COLOR_BACKGROUND: return RGB(0, 128, 128);
     case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
     case COLOR_BTNFACE: return RGB(192, 192, 192);
     case COLOR_WINDOW:

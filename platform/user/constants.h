@@ -233,6 +233,7 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 // System colours
+inline constexpr int COLOR_BACKGROUND = 1;
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_BTNFACE = 15;

@@ -86,8 +86,15 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window))
             SetFocus(window);
         return 0;
-    case WM_ERASEBKGND:
-    case WM_ICONERASEBKGND: eraseBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_ERASEBKGND: eraseBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
+    case WM_ICONERASEBKGND: {
+        // A desktop icon stands on the desktop: its background is the desktop's.
+        RECT client;
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client,
+            reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BACKGROUND + 1)));
+        return 1;
+    }
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);

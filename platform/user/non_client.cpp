@@ -4,6 +4,7 @@
 #include "platform/user/constants.h"
 #include "platform/user/focus.h"
 #include "platform/user/metrics.h"
+#include "platform/user/paint.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
@@ -92,6 +93,8 @@ void SyncSurface(WindowRecord& record)
         surface->setTitle(record.text);
     if (record.minimized) {
         surface->showAsDesktopIcon(record.rect, record.text, GetActiveWindow() == record.handle);
+        // Laying the icon out again clears it: the window draws it anew.
+        InvalidateRect(record.handle, nullptr, TRUE);
     } else {
         RECT placed = record.rect;
         if (record.isChild()) {

@@ -16,8 +16,9 @@
 namespace platform {
 namespace {
 
-constexpr int IconArea = 36;    // the icon and a 2-pixel margin round it
-constexpr int IconSpacing = 76; // from one desktop icon to the next, room for the title
+constexpr int IconArea = 36;     // the icon and a 2-pixel margin round it
+constexpr int IconSpacing = 112; // from one desktop icon to the next: room for a title
+constexpr int FirstIconLeft = 40; // a title up to three icons wide stays on the screen
 
 // The first free place in the row of desktop icons at the bottom left of the screen.
 RECT freeIconSlot(HWND window)
@@ -30,7 +31,7 @@ RECT freeIconSlot(HWND window)
     }
     const int top = GetSystemMetrics(SM_CYSCREEN) - IconArea - 24;
     for (int slot = 0;; ++slot) {
-        const int left = 20 + slot * IconSpacing;
+        const int left = FirstIconLeft + slot * IconSpacing;
         if (!taken.count(left))
             return RECT{left, top, left + IconArea, top + IconArea};
     }

@@ -10,10 +10,6 @@ kelvane=$1
 fixtures=$(cd "$(dirname "$0")/../fixtures/icons" && pwd)
 artefacts=${E2E_ARTEFACTS:-$E2E_WORK/artefacts}/manager
 mkdir -p "$artefacts"
-# Alt+Space and Alt+F4 belong to the program's own windows here, not to the window manager.
-mkdir -p "$XDG_CONFIG_HOME/openbox"
-sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
-    /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
 start_x
 
 export WINDIR="$E2E_WORK/windir"

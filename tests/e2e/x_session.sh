@@ -28,6 +28,11 @@ start_x() {
     export DISPLAY=":$(head -n 1 "$display_file")"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; return 1; }
+    # Alt+Space and Alt+F4 belong to the program's own windows, as on the classic desktop, not to
+    # the window manager.
+    mkdir -p "$XDG_CONFIG_HOME/openbox"
+    sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
+        /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
     openbox >"$E2E_WORK/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     sleep 0.5
