@@ -68,6 +68,7 @@ std::optional<MSG> TakeMessage(HWND window, UINT first, UINT last, bool remove)
     }
     // Raw input becomes a message only when it is taken; an event may turn into nothing
     // (a click on a disabled window), in which case the next one is tried.
+    const auto postedBefore = q.posted.size();
     while (remove && !window && !q.input.empty()) {
         InputEvent event = std::move(q.input.front());
         q.input.pop_front();
@@ -75,7 +76,7 @@ std::optional<MSG> TakeMessage(HWND window, UINT first, UINT last, bool remove)
             return message;
         // What the platform did with that input itself (a click on a system-menu box) may
         // have posted messages: they come before the next input.
-        if (!q.posted.empty())
+        if (q.posted.size() > postedBefore)
             return TakeMessage(window, first, last, remove);
     }
     if (auto paint = NextPaintMessage(); paint && matches(*paint, window, first, last))
