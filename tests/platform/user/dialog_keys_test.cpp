@@ -162,6 +162,9 @@ TEST_F(DialogKeys, AltMnemonicsClickButtonsAndLabelsFocusTheControlAfterThem)
     EXPECT_EQ(IsDlgButtonChecked(dialog, IdcDropFiles), 1u) << "the check box is clicked, so it toggles";
     Press('Q', {.alt = true}, "q");
     EXPECT_EQ(FocusedId(), IdcDropFiles) << "no control has Q";
+    EnableWindow(Item(IdcModify), FALSE);
+    Press('M', {.alt = true}, "m");
+    EXPECT_EQ(FocusedId(), IdcDropFiles) << "a disabled button does not answer to its mnemonic";
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].id, IdcBrowse);
     EXPECT_EQ(commands[1].id, IdcDropFiles);
