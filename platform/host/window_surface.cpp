@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QRegion>
 #include <QPaintEvent>
 #include <QWindow>
 
@@ -72,7 +73,9 @@ void WindowSurface::setGeometry(const RECT& rect)
 
 void WindowSurface::setShown(bool shown)
 {
-    if (shown == widget_->isVisible())
+    // Whether the widget itself is shown, which a child's visibility leaves out while its
+    // parent is hidden.
+    if (shown == !widget_->isHidden())
         return;
     widget_->movingItself = true;
     widget_->setVisible(shown);
@@ -160,8 +163,13 @@ void WindowSurface::showAsDesktopIcon(const RECT& iconRect, const std::string& t
     painter.setPen(QColor::fromRgb(active ? colours::White : colours::Black));
     painter.setFont(font);
     painter.drawText(titleRect, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, titleWidth - 4));
+    // Only the icon and its title stand on the desktop; what lies between them is the desktop.
+    const QRect icon(widget_->clientOrigin.x + 2, 2, iconWidth - 4, iconHeight - 4);
+    widget_->setMask(QRegion(icon).united(titleRect));
     widget_->update();
 }
+
+void WindowSurface::showAsWindow() { widget_->clearMask(); }
 
 Image WindowSurface::snapshot() const
 {

@@ -60,6 +60,8 @@ public:
     // A minimised top-level window is shown as a desktop icon: its client area (the icon) with
     // the title below. iconRect is the icon's screen rectangle.
     void showAsDesktopIcon(const RECT& iconRect, const std::string& title, bool active);
+    // Back to the window's own rectangle after being a desktop icon.
+    void showAsWindow();
 
     // Whether the desktop shows this surface at all.
     bool isShownOnHost() const;

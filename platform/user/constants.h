@@ -146,6 +146,7 @@ inline constexpr UINT SC_MAXIMIZE = 0xF030;
 inline constexpr UINT SC_NEXTWINDOW = 0xF040;
 inline constexpr UINT SC_PREVWINDOW = 0xF050;
 inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_MOUSEMENU = 0xF090; // the system menu opened by a click
 inline constexpr UINT SC_KEYMENU = 0xF100;
 inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_TASKLIST = 0xF130;

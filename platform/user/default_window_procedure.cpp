@@ -19,7 +19,6 @@
 namespace platform {
 namespace {
 
-inline constexpr UINT SC_MOUSEMENU = 0xF090;
 
 LRESULT systemCommand(HWND window, WPARAM command, LPARAM lParam)
 {

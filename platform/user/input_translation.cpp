@@ -17,7 +17,6 @@
 namespace platform {
 namespace {
 
-inline constexpr UINT SC_MOUSEMENU = 0xF090;
 
 struct LastClick {
     HWND window = nullptr;

@@ -96,6 +96,8 @@ void SyncSurface(WindowRecord& record)
         // Laying the icon out again clears it: the window draws it anew.
         InvalidateRect(record.handle, nullptr, TRUE);
     } else {
+        if (!record.isChild())
+            surface->showAsWindow();
         RECT placed = record.rect;
         if (record.isChild()) {
             if (const auto* parent = FindWindowRecord(record.parent)) {
@@ -109,8 +111,11 @@ void SyncSurface(WindowRecord& record)
         RepaintNonClient(record);
     }
     // A window of no area is never mapped on the host: the desktop could not show it anyway.
+    // The controls of a window that is a desktop icon stay hidden until it is restored.
     const bool hasArea = Width(record.rect) > 0 && Height(record.rect) > 0;
-    surface->setShown(record.visible && hasArea);
+    const auto* top = FindWindowRecord(TopLevelOf(record.handle));
+    const bool insideDesktopIcon = record.isChild() && top && top->minimized;
+    surface->setShown(record.visible && hasArea && !insideDesktopIcon);
 }
 
 } // namespace platform
