@@ -18,3 +18,7 @@ target_link_libraries(button_host PRIVATE kelvane_core)
 add_e2e_test(desktop_buttons desktop_buttons.sh $<TARGET_FILE:button_host> ${PROJECT_SOURCE_DIR}/launcher/resources)
 # Alone: the mouse gestures and screenshots need an X server and a machine no other test shares.
 set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)
+
+# The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
+add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
+  ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc)

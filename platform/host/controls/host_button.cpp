@@ -1,9 +1,9 @@
 #include "platform/host/controls/host_button.h"
 
-#include <QCheckBox>
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "platform/host/controls/classic_check_box.h"
 #include "platform/host/controls/classic_push_button.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/window_surface.h"
@@ -17,7 +17,7 @@ QAbstractButton* makeButton(WindowSurface& surface, HostButton::Kind kind)
     QWidget* parent = surface.widget();
     QAbstractButton* button = nullptr;
     if (kind == HostButton::Kind::CheckBox)
-        button = new QCheckBox(parent);
+        button = new ClassicCheckBox(parent);
     else
         button = new ClassicPushButton(parent);
     QObject::connect(button, &QAbstractButton::clicked, button, [button] { QueueControlNotification(button, BN_CLICKED); });

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
+#include "platform/host/controls/classic_combo_box.h"
 #include "platform/host/controls/classic_line_edit.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
@@ -14,7 +15,7 @@ namespace {
 
 QComboBox* makeComboBox(WindowSurface& surface)
 {
-    auto* combo = new QComboBox(surface.widget());
+    auto* combo = new ClassicComboBox(surface.widget());
     combo->setEditable(true);
     auto* editor = new ClassicLineEdit(combo);
     combo->setLineEdit(editor);
