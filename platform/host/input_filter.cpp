@@ -111,6 +111,10 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return queueKey(watched, static_cast<QKeyEvent&>(*event), *surface);
+        case QEvent::ShortcutOverride:
+            // The toolkit's check for shortcuts before a key press: widgets act on it too (a
+            // dropped list takes Enter there), so it waits for the key's turn in the queue.
+            return true;
         case QEvent::Close:
             if (watched != surface)
                 return false;

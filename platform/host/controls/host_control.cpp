@@ -9,10 +9,9 @@
 
 namespace platform::host {
 
-// The widget belongs to the surface's widget as well: whichever goes first deletes it.
+// The widget belongs to the surface's widget, which deletes it with the window.
 struct HostControl::Holder {
     QPointer<QWidget> widget;
-    ~Holder() { delete widget.data(); }
 };
 
 HostControl::HostControl(QWidget* widget) : holder_(std::make_unique<Holder>())
@@ -61,11 +60,16 @@ void HostControl::setFocused(bool focused)
 
 void HostControl::sendKey(const KeyStroke& key)
 {
-    QWidget* target = keyTarget();
-    if (!target)
-        return;
     QKeyEvent event = KeyEventFor(key);
-    SendPastInputFilter(target, event);
+    // As the toolkit does with a key from the desktop: the shortcut check first, then the key,
+    // to whichever widget has the focus after the check (a dropped list may have closed).
+    if (event.type() == QEvent::KeyPress)
+        if (QWidget* target = keyTarget()) {
+            QKeyEvent shortcutCheck(QEvent::ShortcutOverride, event.key(), event.modifiers(), event.text());
+            SendPastInputFilter(target, shortcutCheck);
+        }
+    if (QWidget* target = keyTarget())
+        SendPastInputFilter(target, event);
 }
 
 } // namespace platform::host

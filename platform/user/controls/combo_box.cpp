@@ -170,6 +170,13 @@ LRESULT ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     switch (message) {
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS | (box.isDropped() ? DLGC_WANTALLKEYS : 0);
+    case WM_SYSKEYDOWN:
+        // Alt+Down and Alt+Up drop the list and take it up again (F4 comes as a plain key).
+        if (wParam == static_cast<WPARAM>(VK_DOWN) || wParam == static_cast<WPARAM>(VK_UP)) {
+            box.showDropDown(!box.isDropped());
+            return 0;
+        }
+        return DefWindowProc(window, message, wParam, lParam);
     case WM_SETTEXT: box.setEditText(TextIn(lParam)); return TRUE;
     case WM_GETTEXT: return CopyTextOut(box.editText(), wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(box.editText().size());

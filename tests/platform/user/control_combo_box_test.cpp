@@ -26,11 +26,14 @@ HINSTANCE Launcher() { return platform::RegisterModule({"/opt/test/kelvane", Kel
 constexpr int IdcProgram = 101;
 
 std::vector<UINT> notifications; // the program combo box's notification codes, in order
+int okCommands = 0;
 
 BOOL RecordNotifications(HWND, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_COMMAND && LOWORD(wParam) == IdcProgram)
         notifications.push_back(HIWORD(wParam));
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK)
+        ++okCommands;
     return message == WM_INITDIALOG || message == WM_COMMAND;
 }
 
@@ -41,6 +44,7 @@ protected:
         platform::SetScreenSizeForTesting(1024, 768);
         platform::ResetMessageQueue();
         notifications.clear();
+        okCommands = 0;
         dialog = CreateDialog(Launcher(), "DIALOG_1", nullptr, &RecordNotifications);
         ASSERT_NE(dialog, nullptr);
         box = GetDlgItem(dialog, IdcProgram);
@@ -176,6 +180,21 @@ TEST_F(ComboBox, OnlyTheUsersChoicesSendSelChange)
     EXPECT_EQ(Send(CB_GETCURSEL), 1) << "Down selects the next entry";
     EXPECT_EQ(EditText(), "c:\\games\\chess.exe");
     EXPECT_EQ(Selections().size(), 1u);
+}
+
+TEST_F(ComboBox, AltDownDropsTheListAndEnterInItChoosesAnEntryInsteadOfPressingTheDefaultButton)
+{
+    SetFocus(box);
+    test::QueueKeyPress(VK_DOWN, {}, {.alt = true});
+    test::PumpMessages();
+    ASSERT_TRUE(Send(WM_GETDLGCODE) & DLGC_WANTALLKEYS) << "the list is down and takes Enter and Esc";
+    test::QueueKeyPress(VK_DOWN);
+    test::QueueKeyPress(VK_RETURN, "\r");
+    test::PumpMessages();
+    EXPECT_FALSE(Send(WM_GETDLGCODE) & DLGC_WANTALLKEYS) << "the list is up again";
+    EXPECT_NE(Send(CB_GETCURSEL), CB_ERR);
+    EXPECT_EQ(Selections().size(), 1u);
+    EXPECT_EQ(okCommands, 0);
 }
 
 TEST_F(ComboBox, TypingStopsAtTheLimitButTheProgramMaySetLongerTexts)
