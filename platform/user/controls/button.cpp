@@ -14,10 +14,7 @@
 namespace platform {
 namespace {
 
-struct ButtonState {
-    std::unique_ptr<host::HostButton> host;
-    HFONT font = nullptr;
-};
+using ButtonState = HostWidgetControl<host::HostButton>;
 
 ControlTable<ButtonState>& buttons()
 {

@@ -20,9 +20,7 @@
 namespace platform {
 namespace {
 
-struct ComboBoxState {
-    std::unique_ptr<host::HostComboBox> host;
-    HFONT font = nullptr;
+struct ComboBoxState : HostWidgetControl<host::HostComboBox> {
     int droppedHeight = 0; // the whole height, edit field and dropped list
 };
 
@@ -93,15 +91,10 @@ LRESULT setSelection(host::HostComboBox& box, int index)
 
 void setEditSelection(host::HostComboBox& box, LPARAM lParam)
 {
-    const int start = SignedWord(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    int end = SignedWord(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    if (start == -1) {
+    if (const auto range = SelectionIn(lParam, static_cast<int>(box.editText().size())))
+        box.setEditSelection(range->first, range->second);
+    else
         box.clearEditSelection();
-        return;
-    }
-    if (end == -1)
-        end = static_cast<int>(box.editText().size());
-    box.setEditSelection(start, end);
 }
 
 LRESULT listMessage(HWND window, ComboBoxState& state, UINT message, WPARAM wParam, LPARAM lParam)

@@ -15,10 +15,7 @@
 namespace platform {
 namespace {
 
-struct EditState {
-    std::unique_ptr<host::HostEdit> host;
-    HFONT font = nullptr;
-};
+using EditState = HostWidgetControl<host::HostEdit>;
 
 ControlTable<EditState>& edits()
 {
@@ -40,19 +37,12 @@ LRESULT create(HWND window, const CREATESTRUCT& create)
     return 0;
 }
 
-// EM_SETSEL: the start in the low word, the end in the high word; a start of -1 removes the
-// selection, an end of -1 is the end of the text.
 void setSelection(host::HostEdit& edit, LPARAM lParam)
 {
-    const int start = SignedWord(LOWORD(static_cast<std::uintptr_t>(lParam)));
-    int end = SignedWord(HIWORD(static_cast<std::uintptr_t>(lParam)));
-    if (start == -1) {
+    if (const auto range = SelectionIn(lParam, static_cast<int>(edit.text().size())))
+        edit.setSelection(range->first, range->second);
+    else
         edit.clearSelection();
-        return;
-    }
-    if (end == -1)
-        end = static_cast<int>(edit.text().size());
-    edit.setSelection(start, end);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ void paint(HWND window, const StaticState& state)
     const HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    switch (const DWORD type = typeOf(window)) {
+    switch (typeOf(window)) {
     case SS_ICON:
         FillRect(dc, &client, background());
         if (state.icon)
@@ -119,10 +119,7 @@ void paint(HWND window, const StaticState& state)
     case SS_BLACKFRAME: paintFrame(dc, client, GetStockObject(BLACK_BRUSH)); break;
     case SS_GRAYFRAME: paintFrame(dc, client, GetStockObject(GRAY_BRUSH)); break;
     case SS_WHITEFRAME: paintFrame(dc, client, GetStockObject(WHITE_BRUSH)); break;
-    default:
-        (void)type;
-        paintText(window, dc, state, client);
-        break;
+    default: paintText(window, dc, state, client); break;
     }
     EndPaint(window, &paint);
 }

@@ -15,8 +15,8 @@
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
-#include "platform/user/window_class.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/plain_window.h"
 #include "tests/support/queued_keys.h"
 
 namespace {
@@ -106,12 +106,7 @@ TEST_F(ComboBox, LeavingTheEditFieldSelectsNothingEvenWhenItsTextIsAnEntry)
     test::PumpMessages();
     SetWindowText(box, "c:\\games\\chess.exe");
     SetFocus(GetDlgItem(dialog, IDOK));
-    WNDCLASS otherClass;
-    otherClass.lpfnWndProc = &DefWindowProc;
-    otherClass.lpszClassName = "ComboBoxOther";
-    RegisterClass(&otherClass);
-    const HWND other = CreateWindow("ComboBoxOther", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-        nullptr, nullptr, nullptr);
+    const HWND other = test::CreatePlainWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     SetActiveWindow(other);
     test::PumpMessages();
     SetActiveWindow(dialog);

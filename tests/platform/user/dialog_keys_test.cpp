@@ -17,8 +17,8 @@
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
-#include "platform/user/window_class.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/plain_window.h"
 #include "tests/support/queued_keys.h"
 
 namespace {
@@ -199,12 +199,7 @@ TEST_F(DialogKeys, ArrowKeysStayWithTheEditField)
 TEST_F(DialogKeys, TheFocusedControlComesBackWhenTheDialogIsActivatedAgain)
 {
     SetFocus(Item(IdcTitle));
-    WNDCLASS otherClass;
-    otherClass.lpfnWndProc = &DefWindowProc;
-    otherClass.lpszClassName = "DialogKeysOther";
-    RegisterClass(&otherClass);
-    const HWND other = CreateWindow("DialogKeysOther", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
-        nullptr, nullptr);
+    const HWND other = test::CreatePlainWindow(WS_POPUP | WS_VISIBLE);
     SetActiveWindow(other);
     EXPECT_EQ(GetFocus(), other);
     SetActiveWindow(dialog);

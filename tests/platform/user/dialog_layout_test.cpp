@@ -18,6 +18,7 @@
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
+#include "tests/support/plain_window.h"
 
 namespace {
 
@@ -169,12 +170,7 @@ TEST_F(DialogLayout, ManagerDialogControlsSitAtTheirTemplateRectanglesInTheHelvF
 
 TEST_F(DialogLayout, TemplateWithoutFontUsesTheSystemFontAndIsPlacedFromItsOwnersClientArea)
 {
-    WNDCLASS ownerClass;
-    ownerClass.lpfnWndProc = &DefWindowProc;
-    ownerClass.lpszClassName = "DialogLayoutOwner";
-    RegisterClass(&ownerClass);
-    const HWND owner = CreateWindow("DialogLayoutOwner", "", WS_POPUP | WS_VISIBLE, 100, 50, 300, 200, nullptr,
-        nullptr, nullptr, nullptr);
+    const HWND owner = test::CreatePlainWindow(WS_POPUP | WS_VISIBLE, RECT{100, 50, 400, 250});
     dialog = CreateDialog(Launcher(), "DIALOG_2", owner, &KeepDefaults);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SendMessage(dialog, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(GetStockObject(SYSTEM_FONT)));

@@ -1,0 +1,12 @@
+#pragma once
+// A top-level window with nothing but the default processing, for tests that need an owner or
+// another window to take the activation.
+
+#include "platform/base/types.h"
+
+namespace test {
+
+// A window of the class "TestPlainWindow" (registered on first use) at the given place.
+HWND CreatePlainWindow(DWORD style, RECT place = RECT{0, 0, 50, 50});
+
+} // namespace test
