@@ -1,8 +1,11 @@
 // GetOpenFileName: the request the dialog is asked, the answer written back (full path, file
 // name and extension offsets, file title), refusals of a path that does not fit, Cancel; the
 // default extension and the existence checks; and the real host dialog run in the modal loop.
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <QAbstractProxyModel>
@@ -166,20 +169,26 @@ QFileDialog* openDialog()
     return nullptr;
 }
 
-// The names the dialog lists in its directory, once the host has read the directory.
+// The names the dialog lists in its directory, in name order, once the host has read every
+// entry of the directory (it reads directories in the background).
 std::vector<std::string> listedFiles(QFileDialog& dialog)
 {
     auto* proxy = dialog.proxyModel();
     auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QModelIndex directory = files->index(dialog.directory().absolutePath());
+    const QString path = dialog.directory().absolutePath();
+    const QModelIndex directory = files->index(path);
+    const auto onDisk = std::distance(std::filesystem::directory_iterator(path.toStdString()),
+        std::filesystem::directory_iterator());
     QElapsedTimer waited;
     waited.start();
-    while (files->rowCount(directory) < 2 && waited.elapsed() < 10000)
+    while (files->rowCount(directory) < onDisk && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     std::vector<std::string> names;
     const QModelIndex listed = proxy->mapFromSource(directory);
     for (int row = 0; row < proxy->rowCount(listed); ++row)
         names.push_back(proxy->index(row, 0, listed).data().toString().toStdString());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
