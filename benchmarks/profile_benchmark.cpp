@@ -13,7 +13,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <ini.h>
+
+#include "benchmarks/yardsticks.h"
 
 #include "platform/kernel/profile.h"
 
@@ -147,14 +148,8 @@ void BM_InihParse(benchmark::State& state)
     const auto entries = makeEntries(static_cast<int>(state.range(0)));
     save(entries);
     const auto path = directory.ini().string();
-    for (auto _ : state) {
-        long pairs = 0;
-        ini_parse(path.c_str(), [](void* user, const char*, const char*, const char*) {
-            ++*static_cast<long*>(user);
-            return 1;
-        }, &pairs);
-        benchmark::DoNotOptimize(pairs);
-    }
+    for (auto _ : state)
+        yardstick::ParseWithInih(path);
 }
 
 void BM_ProfileSave(benchmark::State& state)
@@ -174,12 +169,8 @@ void BM_SyncedWrite(benchmark::State& state)
     save(entries);
     const auto text = fileText(directory.ini());
     const auto path = directory.other().string();
-    for (auto _ : state) {
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        benchmark::DoNotOptimize(::write(descriptor, text.data(), text.size()));
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
+    for (auto _ : state)
+        yardstick::WriteSynced(path, text);
 }
 
 BENCHMARK(BM_ProfileLoadCold)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <ini.h>
+
+#include "benchmarks/yardsticks.h"
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -158,14 +159,8 @@ void BM_InihParse(benchmark::State& state)
     Surroundings surroundings;
     surroundings.saveFileOf(static_cast<int>(state.range(0)));
     const auto path = surroundings.ini().string();
-    for (auto _ : state) {
-        long pairs = 0;
-        ini_parse(path.c_str(), [](void* user, const char*, const char*, const char*) {
-            ++*static_cast<long*>(user);
-            return 1;
-        }, &pairs);
-        benchmark::DoNotOptimize(pairs);
-    }
+    for (auto _ : state)
+        yardstick::ParseWithInih(path);
 }
 
 // A save as the user asks for it: SaveSettings, then the end of the burst that puts it on disk.
@@ -187,12 +182,8 @@ void BM_SyncedWrite(benchmark::State& state)
     Surroundings surroundings;
     const auto text = surroundings.saveFileOf(static_cast<int>(state.range(0)));
     const auto path = (surroundings.ini().parent_path() / "yardstick.ini").string();
-    for (auto _ : state) {
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        benchmark::DoNotOptimize(::write(descriptor, text.data(), text.size()));
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
+    for (auto _ : state)
+        yardstick::WriteSynced(path, text);
 }
 
 void registerAtEveryCount(benchmark::internal::Benchmark* benchmark)
