@@ -7,17 +7,25 @@
 namespace platform {
 namespace {
 
-Menu standardSystemMenu()
+// The window commands the window's style offers: a window that cannot be minimised, maximised
+// or sized (a dialog) can only be moved and closed.
+Menu standardSystemMenu(DWORD style)
 {
-    return Menu{{
-        {SC_RESTORE, MF_STRING, "&Restore"},
-        {SC_MOVE, MF_STRING, "&Move"},
-        {SC_SIZE, MF_STRING, "&Size"},
-        {SC_MINIMIZE, MF_STRING, "Mi&nimize"},
-        {SC_MAXIMIZE, MF_STRING, "Ma&ximize"},
-        {0, MF_SEPARATOR, {}},
-        {SC_CLOSE, MF_STRING, "&Close\tAlt+F4"},
-    }};
+    const bool minimizable = style & WS_MINIMIZEBOX;
+    const bool maximizable = style & WS_MAXIMIZEBOX;
+    Menu menu;
+    if (minimizable || maximizable)
+        menu.items.push_back({SC_RESTORE, MF_STRING, "&Restore"});
+    menu.items.push_back({SC_MOVE, MF_STRING, "&Move"});
+    if (style & WS_THICKFRAME)
+        menu.items.push_back({SC_SIZE, MF_STRING, "&Size"});
+    if (minimizable)
+        menu.items.push_back({SC_MINIMIZE, MF_STRING, "Mi&nimize"});
+    if (maximizable)
+        menu.items.push_back({SC_MAXIMIZE, MF_STRING, "Ma&ximize"});
+    menu.items.push_back({0, MF_SEPARATOR, {}});
+    menu.items.push_back({SC_CLOSE, MF_STRING, "&Close\tAlt+F4"});
+    return menu;
 }
 
 } // namespace
@@ -35,6 +43,6 @@ HMENU GetSystemMenu(HWND window, BOOL revert)
         return nullptr;
     }
     if (!FindMenu(record->systemMenu))
-        record->systemMenu = AddMenu(standardSystemMenu());
+        record->systemMenu = AddMenu(standardSystemMenu(record->style));
     return record->systemMenu;
 }

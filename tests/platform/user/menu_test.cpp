@@ -24,7 +24,7 @@ protected:
         windowClass.lpfnWndProc = &DefWindowProc;
         windowClass.lpszClassName = "MenuTest";
         RegisterClass(&windowClass);
-        window = CreateWindow("MenuTest", "menus", WS_POPUP | WS_CAPTION | WS_SYSMENU, 10, 10, 200, 100, nullptr,
+        window = CreateWindow("MenuTest", "menus", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
             nullptr, nullptr, nullptr);
         ASSERT_NE(window, nullptr);
     }
@@ -55,6 +55,18 @@ TEST_F(Menus, SystemMenuHoldsTheStandardWindowCommands)
     }
     EXPECT_EQ(GetMenuState(menu, 5, MF_BYPOSITION), MF_SEPARATOR);
     EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), MF_ENABLED);
+}
+
+TEST_F(Menus, ADialogsSystemMenuOffersOnlyMoveAndClose)
+{
+    const HWND dialog = CreateWindow("MenuTest", "dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 50, 50, nullptr,
+        nullptr, nullptr, nullptr);
+    const HMENU menu = GetSystemMenu(dialog, FALSE);
+    ASSERT_EQ(GetMenuItemCount(menu), 3);
+    EXPECT_EQ(GetMenuItemID(menu, 0), static_cast<UINT>(SC_MOVE));
+    EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION), MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(menu, 2), static_cast<UINT>(SC_CLOSE));
+    DestroyWindow(dialog);
 }
 
 TEST_F(Menus, OnlyWindowsWithASystemMenuHaveOne)

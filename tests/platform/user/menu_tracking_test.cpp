@@ -80,10 +80,10 @@ protected:
         windowClass.lpfnWndProc = &recordingProcedure;
         windowClass.lpszClassName = "MenuTrackingTest";
         RegisterClass(&windowClass);
-        window = CreateWindow("MenuTrackingTest", "Manager", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100,
+        window = CreateWindow("MenuTrackingTest", "Manager", WS_POPUP | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
             100, 300, 200, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(window, nullptr);
-        // The manager's menu: three program items on top, Maximize and Size greyed.
+        // A full window menu with three program items on top, Maximize and Size greyed.
         const HMENU menu = GetSystemMenu(window, FALSE);
         InsertMenu(menu, 0, MF_BYPOSITION | MF_STRING, SC_RESTORE, "&Restore");
         InsertMenu(menu, 1, MF_BYPOSITION | MF_STRING, SaveSettings, "&Save Settings");
