@@ -75,7 +75,7 @@ std::vector<fs::path> DesktopFiles(const fs::path& directory)
     return files;
 }
 
-// The ID the desktop entry specification gives a file: its path below the applications
+// The ID the freedesktop desktop-entry standard gives a file: its path below the applications
 // directory with '/' turned into '-'.
 std::string DesktopFileId(const fs::path& file, const fs::path& directory)
 {

@@ -22,6 +22,20 @@ POINT clientOrigin(const WindowRecord& record)
     return POINT{windowRect.left + client.left, windowRect.top + client.top};
 }
 
+// Moves a point by the window's client origin: +1 from client to screen, -1 back.
+BOOL shiftByClientOrigin(HWND window, POINT& point, int direction)
+{
+    if (window == GetDesktopWindow())
+        return TRUE;
+    const auto* record = FindWindowRecord(window);
+    if (!record)
+        return FALSE;
+    const POINT origin = clientOrigin(*record);
+    point.x += direction * origin.x;
+    point.y += direction * origin.y;
+    return TRUE;
+}
+
 void place(WindowRecord& record, const RECT& rect, bool repaint)
 {
     const bool resized = Width(rect) != Width(record.rect) || Height(rect) != Height(record.rect);
@@ -73,31 +87,9 @@ BOOL GetClientRect(HWND window, RECT* rect)
     return TRUE;
 }
 
-BOOL ClientToScreen(HWND window, POINT* point)
-{
-    if (window == GetDesktopWindow())
-        return TRUE;
-    const auto* record = platform::FindWindowRecord(window);
-    if (!record)
-        return FALSE;
-    const POINT origin = platform::clientOrigin(*record);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
-}
+BOOL ClientToScreen(HWND window, POINT* point) { return platform::shiftByClientOrigin(window, *point, 1); }
 
-BOOL ScreenToClient(HWND window, POINT* point)
-{
-    if (window == GetDesktopWindow())
-        return TRUE;
-    const auto* record = platform::FindWindowRecord(window);
-    if (!record)
-        return FALSE;
-    const POINT origin = platform::clientOrigin(*record);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
-}
+BOOL ScreenToClient(HWND window, POINT* point) { return platform::shiftByClientOrigin(window, *point, -1); }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
 {
