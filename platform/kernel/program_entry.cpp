@@ -8,6 +8,8 @@
 
 #include "platform/kernel/instance_lock.h"
 #include "platform/user/constants.h"
+#include "platform/user/window.h"
+#include "platform/user/window_record.h"
 
 namespace platform {
 namespace {
@@ -49,7 +51,11 @@ int RunProgram(int argc, char** argv, const ProgramDescription& program)
             commandLine += ' ';
         commandLine += argv[i];
     }
-    return program.winMain(instance, previousInstance, commandLine.data(), SW_SHOWNORMAL);
+    const int status = program.winMain(instance, previousInstance, commandLine.data(), SW_SHOWNORMAL);
+    // What the program left open ends with it, while the host toolkit is still there to close it.
+    for (HWND window : TopLevelWindows())
+        DestroyWindow(window);
+    return status;
 }
 
 } // namespace platform
