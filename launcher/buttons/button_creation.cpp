@@ -50,6 +50,9 @@ LRESULT TMainWindow::EvCreateButton(WPARAM wParam, LPARAM lParam)
 
 LRESULT TMainWindow::EvRecreateButton(WPARAM wParam, LPARAM lParam)
 {
+    // The record was deleted while this message waited in the queue.
+    if (!CurrentApp)
+        return 0;
     AppData& app = *CurrentApp;
     if (app.Button) {
         delete app.Button;

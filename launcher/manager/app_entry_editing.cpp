@@ -163,6 +163,9 @@ void AppEntry::CmDelete()
     }
     AppData* record = AppListRecord(SelectedIndex);
     delete record->Button;
+    // A re-creation Modify posted for this record must not find it after it is freed.
+    if (CurrentApp == record)
+        CurrentApp = nullptr;
     FreeAppData(record);
     AppList->RemoveAt(static_cast<DWORD>(SelectedIndex));
     ProgramBox->DeleteString(SelectedIndex);

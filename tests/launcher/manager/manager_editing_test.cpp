@@ -13,6 +13,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/focus.h"
+#include "platform/user/icon.h"
 #include "tests/launcher/manager/launcher_session.h"
 
 namespace {
@@ -299,6 +300,26 @@ TEST_F(ManagerEditing, DeleteRemovesTheRecordItsEntryAndItsButtonAndShowsThePrev
         session.press(IDC_DELETE);
         EXPECT_EQ(session.beeps.size(), 2u) << "with nothing selected, Modify and Delete only beep";
         EXPECT_EQ(AppList->Count(), c.entries - 1);
+    }
+}
+
+TEST_F(ManagerEditing, DeleteBeforeAPendingModifyIsHandledLeavesNoButtonForTheFreedRecord)
+{
+    for (const int entries : { 1, 2 }) {
+        SCOPED_TRACE(testing::Message() << entries << " entries");
+        session.application.reset();
+        storeEntries(entries);
+        session.start();
+        session.selectProgram(0);
+        const auto icons = platform::LiveIconCount();
+        // Both commands arrive before the host gets to the re-creation that Modify posted.
+        for (const int id : { IDC_MODIFY, IDC_DELETE })
+            SendMessage(session.manager, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(static_cast<WORD>(id), BN_CLICKED)),
+                reinterpret_cast<LPARAM>(session.item(id)));
+        test::PumpMessages();
+
+        ASSERT_EQ(AppList->Count(), entries - 1);
+        EXPECT_EQ(platform::LiveIconCount(), icons - 1) << "only the deleted button's icon is gone";
     }
 }
 
