@@ -15,7 +15,7 @@ LPCSTR FrameClassName(HINSTANCE module)
 {
     if (ClassNameBuffer[0])
         return ClassNameBuffer;
-    char programFile[80];
+    char programFile[80] = "";
     GetModuleFileName(module, programFile, sizeof programFile);
     char baseName[9];
     SplitPathParts(programFile, nullptr, nullptr, baseName, nullptr);
