@@ -1,10 +1,14 @@
 #include "platform/kernel/windows_directory.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -39,22 +43,40 @@ std::string directoryFrom(const Origin& origin)
     return path;
 }
 
+// Whether the environment holds the entries it held when seen (ending in its null) was taken.
+// setenv, unsetenv and putenv change the list (setenv puts in a new entry even for a new value
+// of a variable that is set), so an unchanged list means unchanged variables; only a text given
+// to putenv and then changed in place would go unseen.
+bool sameEnvironment(const std::vector<const char*>& seen)
+{
+    // Until the first difference both lists hold the same entries, so neither ends before seen does.
+    const char* const* now = environ;
+    if (!now)
+        return seen.size() == 1;
+    for (const char* const* was = seen.data();; ++was, ++now) {
+        if (*was != *now)
+            return false;
+        if (!*was)
+            return true;
+    }
+}
+
 } // namespace
 
 const std::string& ConfiguredWindowsDirectory()
 {
-    // The profile calls ask for the directory on every call; the path is worked out again only
-    // when the environment variable it comes from changes.
-    static int cachedVariable = -1;
-    static std::string cachedValue;
-    static std::string cachedDirectory;
-    const auto current = origin();
-    if (current.variable != cachedVariable || current.value != cachedValue) {
-        cachedVariable = current.variable;
-        cachedValue = current.value;
-        cachedDirectory = directoryFrom(current);
+    // The profile calls ask for the directory on every call, and getenv reads the environment
+    // entry by entry; so the path is worked out again only when the list of entries changes.
+    static std::optional<std::string> cachedDirectory;
+    static std::vector<const char*> seenEnvironment;
+    if (!cachedDirectory || !sameEnvironment(seenEnvironment)) {
+        cachedDirectory = directoryFrom(origin());
+        seenEnvironment.clear();
+        for (char** entry = environ; entry && *entry; ++entry)
+            seenEnvironment.push_back(*entry);
+        seenEnvironment.push_back(nullptr);
     }
-    return cachedDirectory;
+    return *cachedDirectory;
 }
 
 std::string WindowsDirectory()
