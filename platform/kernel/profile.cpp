@@ -1,6 +1,5 @@
 #include "platform/kernel/profile.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string_view>
@@ -23,15 +22,12 @@ std::string_view trimmed(LPCSTR text)
     return view;
 }
 
-bool containsLineBreakOr(std::string_view text, char other)
-{
-    return std::any_of(text.begin(), text.end(), [other](char c) { return c == '\n' || c == '\r' || c == other; });
-}
+// memchr, as these run on every write and a byte-by-byte loop costs more even on short names.
+bool contains(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()); }
 
-bool containsLineBreak(std::string_view text)
-{
-    return std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size());
-}
+bool containsLineBreak(std::string_view text) { return contains(text, '\n') || contains(text, '\r'); }
+
+bool containsLineBreakOr(std::string_view text, char other) { return containsLineBreak(text) || contains(text, other); }
 
 // Whether the change can stand in the file and be read back as written: a line break would
 // split its line, and a key with '=' (or one that starts like a comment or a section header)
