@@ -48,7 +48,9 @@ WORD ARRAY::RemoveAt(DWORD index)
 WORD ARRAY::Grow()
 {
     const DWORD newCapacity = Capacity + GrowBy;
-    const HGLOBAL newBlock = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, newCapacity * sizeof(void*));
+    // The used slots are copied in and only the rest is zeroed: the block ends up as a zero-filled
+    // one with the slots copied, without writing the copied part twice.
+    const HGLOBAL newBlock = GlobalAlloc(GMEM_MOVEABLE, newCapacity * sizeof(void*));
     if (!newBlock)
         return 1;
     auto* newItems = static_cast<void**>(GlobalLock(newBlock));
@@ -56,8 +58,10 @@ WORD ARRAY::Grow()
         GlobalFree(newBlock);
         return 1;
     }
-    if (ItemCount > 0)
-        std::memcpy(newItems, Items, static_cast<DWORD>(ItemCount) * sizeof(void*));
+    const auto used = static_cast<DWORD>(ItemCount);
+    if (used > 0)
+        std::memcpy(newItems, Items, used * sizeof(void*));
+    std::memset(newItems + used, 0, (newCapacity - used) * sizeof(void*));
     if (BlockHandle) {
         GlobalUnlock(BlockHandle);
         GlobalFree(BlockHandle);
