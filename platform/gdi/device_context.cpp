@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "platform/host/window_surface.h"
 #include "platform/user/constants.h"
@@ -116,42 +117,33 @@ int ReleaseDC(HWND, HDC dc)
     return 1;
 }
 
+namespace platform {
+namespace {
+
+// Sets one attribute of a context and returns what it was; an unknown context gives nothing.
+template <class Value>
+Value exchangeAttribute(HDC dc, Value DeviceContext::*attribute, Value value)
+{
+    auto* context = FindDeviceContext(dc);
+    return context ? std::exchange(context->*attribute, value) : Value{};
+}
+
+} // namespace
+} // namespace platform
+
 COLORREF SetTextColor(HDC dc, COLORREF colour)
 {
-    auto* context = platform::FindDeviceContext(dc);
-    if (!context)
-        return 0;
-    const COLORREF previous = context->textColour;
-    context->textColour = colour;
-    return previous;
+    return platform::exchangeAttribute(dc, &platform::DeviceContext::textColour, colour);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
-    auto* context = platform::FindDeviceContext(dc);
-    if (!context)
-        return 0;
-    const COLORREF previous = context->backgroundColour;
-    context->backgroundColour = colour;
-    return previous;
+    return platform::exchangeAttribute(dc, &platform::DeviceContext::backgroundColour, colour);
 }
 
-int SetBkMode(HDC dc, int mode)
-{
-    auto* context = platform::FindDeviceContext(dc);
-    if (!context)
-        return 0;
-    const int previous = context->backgroundMode;
-    context->backgroundMode = mode;
-    return previous;
-}
+int SetBkMode(HDC dc, int mode) { return platform::exchangeAttribute(dc, &platform::DeviceContext::backgroundMode, mode); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
-    auto* context = platform::FindDeviceContext(dc);
-    if (!context)
-        return nullptr;
-    const HGDIOBJ previous = context->font;
-    context->font = object;
-    return previous;
+    return platform::exchangeAttribute(dc, &platform::DeviceContext::font, object);
 }
