@@ -57,14 +57,4 @@ void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, na
 
 bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
 
-int TApplication::MessageLoop()
-{
-    MSG message;
-    while (GetMessage(&message, nullptr, 0, 0)) {
-        if (platform::PreTranslateMessage(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessage(&message);
-    }
-    return static_cast<int>(message.wParam);
-}
+int TApplication::MessageLoop() { return platform::RunMessageLoop(); }

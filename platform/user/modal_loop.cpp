@@ -27,6 +27,18 @@ void RunModalLoop(HWND owner, const std::function<bool()>& finished)
         EnableWindow(ownerTop, TRUE);
 }
 
+int RunMessageLoop()
+{
+    MSG message;
+    while (GetMessage(&message, nullptr, 0, 0)) {
+        if (PreTranslateMessage(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
 bool PreTranslateMessage(MSG& message)
 {
     const HWND top = TopLevelOf(message.hwnd);

@@ -13,6 +13,9 @@ namespace platform {
 // disabled for the duration. A WM_QUIT met on the way ends the loop and is put back.
 void RunModalLoop(HWND owner, const std::function<bool()>& finished);
 
+// The program's main message loop: runs until WM_QUIT and returns its code.
+int RunMessageLoop();
+
 // What every message loop does with a message before dispatching it: the keyboard interface
 // of dialogs. True when the message was handled.
 bool PreTranslateMessage(MSG& message);

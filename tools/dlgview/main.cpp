@@ -44,12 +44,5 @@ int main(int argc, char** argv)
     }
     if (!IsWindowVisible(dialog))
         ShowWindow(dialog, SW_SHOWNORMAL);
-    MSG message;
-    while (GetMessage(&message, nullptr, 0, 0)) {
-        if (platform::PreTranslateMessage(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessage(&message);
-    }
-    return static_cast<int>(message.wParam);
+    return platform::RunMessageLoop();
 }
