@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scripted_answers.h"
+
 #include "installer/ardwick_resources.h"
 #include "installer/installer_window.h"
 #include "installer/setup_dialog.h"
@@ -141,15 +143,7 @@ protected:
         events.push_back(request.caption + " [" + std::to_string(request.style) + "] " + request.text);
         statusAtMessage.push_back(TextOf(GetDlgItem(request.owner, IDC_STATUS)));
         owners.push_back(request.owner);
-        if ((request.style & MB_TYPEMASK) != MB_YESNO)
-            return IDOK;
-        if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << request.text;
-            return IDNO;
-        }
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return test::AnswerFromScript(answers, request);
     }
 
     szdd_fixture::ScratchDirectory scratch;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scripted_answers.h"
+
 #include "launcher/manager/manager_ids.h"
 #include "launcher/resources/kelvane_resources.h"
 #include "launcher/shell/kelvane.h"
@@ -39,15 +41,7 @@ public:
         : windowsDirectory_("WINDIR", scratch_.path().string()),
           boxes_(platform::messageBoxSeam().replace([this](const platform::MessageBoxRequest& request) {
               messageBoxes.push_back(request);
-              if ((request.style & MB_TYPEMASK) != MB_YESNO)
-                  return IDOK;
-              if (answers.empty()) {
-                  ADD_FAILURE() << "unexpected question: " << request.text;
-                  return IDNO;
-              }
-              const int answer = answers.front();
-              answers.pop_front();
-              return answer;
+              return test::AnswerFromScript(answers, request);
           })),
           beeps_(platform::messageBeepSeam().replace([this](UINT type) { beeps.push_back(type); })),
           openFile_(platform::openFileSeam().replace([this](const platform::OpenFileRequest& request) {
