@@ -30,7 +30,7 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/profile.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"

@@ -5,7 +5,10 @@
 
 #include "installer/setup_ok_command.h"
 #include "platform/kernel/windows_directory.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"

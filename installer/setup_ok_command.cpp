@@ -11,7 +11,7 @@
 #include "installer/product_name.h"
 #include "installer/setup_dialog.h"
 #include "installer/target_directory.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
 

@@ -3,12 +3,15 @@
 #include "installer/installer_window.h"
 #include "installer/product_name.h"
 #include "platform/gdi/drawing.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "launcher/shell/program_state.h"
 #include "platform/kernel/file_search.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/message_box.h"
 
 BOOL CheckFileExists(HWND owner, LPCSTR fileName)

@@ -9,8 +9,10 @@
 #include "launcher/buttons/title_popup_placement.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/window.h"
+#include "platform/base/values/gdi.h"
 
 void AppButton::EvRButtonDown(UINT, const TPoint& point)
 {

@@ -7,7 +7,7 @@
 #include "launcher/shell/main_window.h"
 #include "launcher/shell/program_state.h"
 #include "platform/shell/extract_icon.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/message_box.h"

@@ -5,7 +5,8 @@
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
 #include "platform/shell/shell_execute.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
 void LaunchApplication(const AppData& app)

@@ -1,6 +1,6 @@
 #include "launcher/iconpicker/centre_on_desktop.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
 

@@ -10,7 +10,7 @@
 #include "platform/kernel/file_search.h"
 #include "platform/owl/edit.h"
 #include "platform/shell/extract_icon.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/icon.h"
 #include "platform/user/message_box.h"

@@ -2,12 +2,13 @@
 
 #include "launcher/shell/program_state.h"
 #include "platform/gdi/drawing.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 #include "platform/user/icon.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/owl/combo_box.h"
 #include "platform/owl/edit.h"
 #include "platform/owl/static.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 

@@ -6,6 +6,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"
+#include "platform/base/values/window_styles.h"
 
 TMainWindow::TMainWindow(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title, nullptr, false, nullptr)
 {

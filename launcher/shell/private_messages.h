@@ -1,7 +1,7 @@
 #pragma once
 // The launcher's private window messages.
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 
 // Sent to the host: make the desktop button of CurrentApp at (wParam, low word of lParam).
 inline constexpr UINT UM_CREATEBUTTON = WM_USER + 1;

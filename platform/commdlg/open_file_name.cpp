@@ -8,7 +8,7 @@
 #include "platform/commdlg/file_filter.h"
 #include "platform/commdlg/typed_file_name.h"
 #include "platform/host/open_file_dialog.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"
 

@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/registered_class.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/base/types.h"
-#include "platform/gdi/constants.h"
+#include "platform/base/values/gdi.h"
 #include "platform/host/canvas.h"
 
 HDC GetDC(HWND window);

@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "platform/gdi/device_context.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 #include "platform/user/dialog_font.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 // Drawing calls: brushes and rectangles, text, and its extent.
 
 #include "platform/base/types.h"
-#include "platform/gdi/constants.h"
+#include "platform/base/values/gdi.h"
 
 HGDIOBJ GetStockObject(int object);
 COLORREF GetSysColor(int index);

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/gdi/constants.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform::host {
 namespace {

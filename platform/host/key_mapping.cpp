@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/virtual_keys.h"
 
 namespace platform::host {
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/kernel/instance_lock.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "platform/base/types.h"
-#include "platform/lzexpand/unique_fd.h"
+#include "platform/base/unique_fd.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/lzexpand/constants.h"
-#include "platform/lzexpand/descriptor_io.h"
+#include "platform/base/descriptor_io.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/lzexpand/constants.h"
-#include "platform/lzexpand/descriptor_io.h"
+#include "platform/base/descriptor_io.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/owl/combo_box.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 

@@ -1,6 +1,6 @@
 #include "platform/owl/edit.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/messages.h"
 
 TEdit::TEdit(TWindow* parent, int resourceId, UINT textLength, HINSTANCE module)

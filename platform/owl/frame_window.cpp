@@ -1,6 +1,6 @@
 #include "platform/owl/frame_window.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 
 TFrameWindow::TFrameWindow(TWindow* parent, LPCSTR title, TWindow* clientWindow, bool, HINSTANCE module)
     : TWindow(parent, title, module), clientWindow_(clientWindow)

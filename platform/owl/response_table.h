@@ -9,7 +9,7 @@
 
 #include "platform/base/types.h"
 #include "platform/owl/point.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 
 class TWindow;
 

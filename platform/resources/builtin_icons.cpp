@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 
 namespace platform {
 namespace {

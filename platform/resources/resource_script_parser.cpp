@@ -10,7 +10,7 @@
 #include "platform/resources/control_statement.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/script_token_stream.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 
 namespace platform {
 namespace {

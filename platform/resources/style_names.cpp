@@ -4,7 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
 
 namespace platform {
 namespace {

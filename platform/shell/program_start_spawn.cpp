@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/lzexpand/unique_fd.h"
+#include "platform/base/unique_fd.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/shell_execute.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 #include "platform/user/window_record.h"
 
 namespace platform {

@@ -4,7 +4,10 @@
 #include "platform/base/text.h"
 #include "platform/gdi/drawing.h"
 #include "platform/resources/module_resources.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/controls/system_classes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
@@ -15,6 +18,7 @@
 #include "platform/user/non_client.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

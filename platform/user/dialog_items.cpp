@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/menu_label.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"

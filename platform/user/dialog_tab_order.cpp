@@ -1,7 +1,7 @@
 // The tab order of a dialog: its controls in template order.
 #include <algorithm>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/dialog.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"

@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "platform/user/menu_table.h"
+#include "platform/base/values/window_commands.h"
 
 namespace platform {
 namespace {

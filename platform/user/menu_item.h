@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/base/types.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_commands.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/gdi/constants.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

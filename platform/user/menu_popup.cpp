@@ -15,6 +15,11 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/user/menu_tracking.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu_label.h"
 #include "platform/user/messages.h"

@@ -6,7 +6,12 @@
 #include "platform/gdi/drawing.h"
 #include "platform/host/canvas.h"
 #include "platform/host/look.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
@@ -24,6 +29,7 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

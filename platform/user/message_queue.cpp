@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/input_translation.h"
 #include "platform/user/paint_queue.h"
 #include "platform/user/window.h"

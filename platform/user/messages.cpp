@@ -1,7 +1,7 @@
 #include "platform/user/messages.h"
 
 #include "platform/host/application.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/idle_tasks.h"
 #include "platform/user/input_translation.h"
 #include "platform/user/message_queue.h"

@@ -1,7 +1,7 @@
 #include "platform/user/metrics.h"
 
 #include "platform/host/screen.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,8 @@
 #include "platform/user/non_client.h"
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/system.h"
 #include "platform/user/focus.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"

@@ -1,7 +1,7 @@
 #include "platform/user/paint.h"
 
 #include "platform/gdi/device_context.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/messages.h"
 #include "platform/user/paint_queue.h"
 #include "platform/user/rect.h"

@@ -3,6 +3,8 @@
 #include "platform/user/menu.h"
 #include "platform/user/menu_table.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
 
 namespace platform {
 namespace {

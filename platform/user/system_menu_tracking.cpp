@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "platform/host/application.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_popup.h"
 #include "platform/user/menu_table.h"

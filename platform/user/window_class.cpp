@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/base/text.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/controls/system_classes.h"
 #include "platform/user/registered_class.h"
 #include "platform/user/window_record.h"

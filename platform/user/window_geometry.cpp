@@ -1,6 +1,8 @@
 // Window positions and sizes, and coordinate conversion.
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/desktop.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"

@@ -4,7 +4,10 @@
 
 #include "platform/base/text.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/desktop.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 
 namespace platform {
 namespace {

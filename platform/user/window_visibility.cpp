@@ -3,7 +3,9 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/message_queue.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/message_box.h"
 
 namespace test {

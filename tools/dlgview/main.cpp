@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "platform/resources/script_module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"

@@ -7,7 +7,7 @@
 #include "platform/host/controls/classic_push_button.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {

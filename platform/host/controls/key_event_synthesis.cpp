@@ -1,6 +1,6 @@
 #include "platform/host/controls/key_event_synthesis.h"
 
-#include "platform/user/constants.h"
+#include "platform/base/values/virtual_keys.h"
 
 namespace platform::host {
 namespace {

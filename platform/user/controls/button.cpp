@@ -4,7 +4,8 @@
 
 #include "platform/host/controls/host_button.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
 #include "platform/user/messages.h"

@@ -1,7 +1,8 @@
 #include "platform/user/controls/host_widget_messages.h"
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/dialog_font.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/focus.h"

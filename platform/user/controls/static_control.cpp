@@ -7,7 +7,10 @@
 #include "platform/gdi/drawing.h"
 #include "platform/host/controls/see_through_frame.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/icon.h"
@@ -17,6 +20,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

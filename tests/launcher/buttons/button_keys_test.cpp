@@ -6,6 +6,9 @@
 #include "platform/user/focus.h"
 #include "platform/user/key_state.h"
 #include "tests/launcher/buttons/button_fixture.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/virtual_keys.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include "platform/user/focus.h"
 #include "tests/launcher/buttons/button_fixture.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
 
 namespace {
 

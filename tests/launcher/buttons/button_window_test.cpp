@@ -12,6 +12,9 @@
 #include "platform/user/paint.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "platform/user/message_box.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/message_boxes.h"
 
 namespace {
 

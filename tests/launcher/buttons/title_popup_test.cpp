@@ -13,6 +13,9 @@
 #include "platform/user/focus.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
 
 namespace {
 

@@ -17,6 +17,10 @@
 #include "platform/user/window_record.h"
 #include "tests/launcher/iconpicker/picker_driver.h"
 #include "tests/launcher/manager/launcher_session.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/message_boxes.h"
 
 namespace {
 

@@ -15,6 +15,9 @@
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "tests/launcher/manager/launcher_session.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
 
 namespace {
 

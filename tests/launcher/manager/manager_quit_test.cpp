@@ -13,6 +13,8 @@
 #include "platform/user/icon.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/manager/launcher_session.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/message_boxes.h"
 
 namespace {
 

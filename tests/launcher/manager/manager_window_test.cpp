@@ -13,6 +13,10 @@
 #include "platform/user/rect.h"
 #include "platform/user/window_class.h"
 #include "tests/launcher/manager/launcher_session.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/message_boxes.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include "platform/gdi/focus_rect.h"
 #include "platform/host/screen_outline.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

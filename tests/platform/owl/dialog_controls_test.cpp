@@ -13,7 +13,7 @@
 #include "platform/owl/combo_box.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/static.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/controls.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
@@ -23,6 +23,7 @@
 #include "platform/user/window_record.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/queued_keys.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/owl/frame_window.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 

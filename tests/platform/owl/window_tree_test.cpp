@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/owl/application.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"

@@ -11,7 +11,7 @@
 
 #include "launcher/resources/kelvane_resources.h"
 #include "platform/kernel/module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/system.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
 

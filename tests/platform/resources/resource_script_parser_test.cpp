@@ -9,7 +9,8 @@
 
 #include "platform/resources/resource_key.h"
 #include "platform/resources/resource_script_parser.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/shell/program_start.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/window_commands.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {

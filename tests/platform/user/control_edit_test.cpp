@@ -9,7 +9,9 @@
 
 #include "launcher/resources/kelvane_resources.h"
 #include "platform/kernel/module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"

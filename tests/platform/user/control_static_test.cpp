@@ -10,7 +10,11 @@
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
 #include "platform/kernel/module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
@@ -21,6 +25,7 @@
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 #include "tests/support/message_pump.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -10,7 +10,12 @@
 
 #include "launcher/resources/kelvane_resources.h"
 #include "platform/kernel/module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"

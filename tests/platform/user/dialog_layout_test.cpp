@@ -11,7 +11,10 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/kernel/module.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
@@ -19,6 +22,7 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "tests/support/plain_window.h"
+#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/input_event.h"
 #include "platform/user/message_queue.h"
 

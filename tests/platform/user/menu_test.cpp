@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/menu.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"

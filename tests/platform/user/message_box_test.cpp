@@ -8,7 +8,10 @@
 
 #include "platform/host/canvas.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_box_layout.h"

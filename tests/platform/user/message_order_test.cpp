@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/user/constants.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"

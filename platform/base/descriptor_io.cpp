@@ -1,4 +1,4 @@
-#include "platform/lzexpand/descriptor_io.h"
+#include "platform/base/descriptor_io.h"
 
 #include <unistd.h>
 
