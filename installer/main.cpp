@@ -1,6 +1,6 @@
 #include "installer/ardwick_resources.h"
 #include "installer/win_main.h"
-#include "platform/kernel/program_entry.h"
+#include "platform/user/program_entry.h"
 
 int main(int argc, char** argv)
 {

@@ -4,12 +4,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/host/window_surface.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/user/registered_class.h"
-#include "platform/user/window.h"
-#include "platform/user/window_record.h"
 #include "platform/base/values/gdi.h"
+#include "platform/gdi/drawing_target.h"
+#include "platform/host/window_surface.h"
 
 namespace platform {
 namespace {
@@ -26,14 +23,12 @@ ContextTable& table()
     return instance;
 }
 
+const DrawingTargets* registeredTargets = nullptr;
+
 RECT wholeClient(HWND window)
 {
-    RECT client{};
-    if (window)
-        GetClientRect(window, &client);
-    else
-        GetWindowRect(GetDesktopWindow(), &client);
-    return client;
+    const auto target = FindDrawingTarget(window);
+    return target ? target->client : RECT{};
 }
 
 HDC newContext(HWND window, bool privateToWindow)
@@ -49,13 +44,16 @@ HDC newContext(HWND window, bool privateToWindow)
     return context.handle;
 }
 
-bool hasPrivateContext(HWND window)
-{
-    const auto* record = FindWindowRecord(window);
-    return record && record->windowClass && (record->windowClass->fields.style & CS_OWNDC);
-}
-
 } // namespace
+
+void SetDrawingTargets(const DrawingTargets* targets) { registeredTargets = targets; }
+
+std::optional<DrawingTarget> FindDrawingTarget(HWND window)
+{
+    if (!registeredTargets)
+        return std::nullopt;
+    return registeredTargets->FindDrawingTarget(window);
+}
 
 DeviceContext* FindDeviceContext(HDC dc)
 {
@@ -74,10 +72,10 @@ HDC OpenPaintDC(HWND window, const RECT& area)
 
 std::optional<host::Canvas> CanvasOf(const DeviceContext& context)
 {
-    auto* record = FindWindowRecord(context.window);
-    if (!record || !record->surface)
+    const auto target = FindDrawingTarget(context.window);
+    if (!target || !target->surface)
         return std::nullopt;
-    return record->surface->clientCanvas(context.clip);
+    return target->surface->clientCanvas(context.clip);
 }
 
 std::uint32_t ToRgb(COLORREF colour)
@@ -90,9 +88,10 @@ std::uint32_t ToRgb(COLORREF colour)
 HDC GetDC(HWND window)
 {
     using namespace platform;
-    if (window && !FindWindowRecord(window))
+    const auto target = window ? FindDrawingTarget(window) : std::nullopt;
+    if (window && !target)
         return nullptr;
-    if (window && hasPrivateContext(window)) {
+    if (target && target->privateContext) {
         auto& privateContexts = table().privateContexts;
         // A handle value is never reused, so an entry of a destroyed window is merely stale.
         if (const auto found = privateContexts.find(window); found != privateContexts.end()) {

@@ -5,7 +5,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/base/values/system.h"
-#include "platform/user/dialog_font.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/base/values/gdi.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "platform/host/key_mapping.h"
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"
-#include "platform/user/message_queue.h"
+#include "platform/host/input_sink.h"
 
 namespace platform::host {
 namespace {
@@ -67,7 +67,7 @@ bool queueMouse(QObject* watched, const QMouseEvent& event, SurfaceWidget& surfa
     fillModifiers(input, event.modifiers());
     input.time = static_cast<DWORD>(event.timestamp());
     input.hostEvent = keep(watched, event);
-    QueueInput(std::move(input));
+    ReportInput(std::move(input));
     return true;
 }
 
@@ -86,7 +86,7 @@ bool queueKey(QObject* watched, const QKeyEvent& event, SurfaceWidget& surface)
         input.shift = true;
     input.time = static_cast<DWORD>(event.timestamp());
     input.hostEvent = keep(watched, event);
-    QueueInput(std::move(input));
+    ReportInput(std::move(input));
     return true;
 }
 
@@ -119,12 +119,12 @@ protected:
             if (watched != surface)
                 return false;
             event->ignore();
-            QueueInput(InputEvent{.kind = InputKind::CloseRequest, .window = surface->window()});
+            ReportInput(InputEvent{.kind = InputKind::CloseRequest, .window = surface->window()});
             return true;
         case QEvent::Move:
             if (watched == surface && surface->isWindow() && !surface->movingItself && event->spontaneous()) {
                 const QPoint position = surface->pos();
-                QueueInput(InputEvent{.kind = InputKind::Moved, .window = surface->window(),
+                ReportInput(InputEvent{.kind = InputKind::Moved, .window = surface->window(),
                     .screen = POINT{position.x(), position.y()}});
             }
             return false;

@@ -11,7 +11,7 @@
 
 #include "platform/base/text.h"
 #include "platform/kernel/module.h"
-#include "platform/shell/icon_container.h"
+#include "platform/iconformat/icon_container.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/resource_script_parser.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/shell/icon_list.h"
+#include "platform/iconformat/icon_list.h"
 
 namespace platform {
 

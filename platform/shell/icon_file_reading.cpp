@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/host/image_decoding.h"
-#include "platform/shell/icon_container.h"
+#include "platform/iconformat/icon_container.h"
 #include "platform/shell/icon_host_program.h"
-#include "platform/shell/icon_scaling.h"
+#include "platform/iconformat/icon_scaling.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/shell/icon_list.h"
+#include "platform/iconformat/icon_list.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include "platform/host/image_decoding.h"
 #include "platform/host/theme_icon_lookup.h"
 #include "platform/shell/icon_desktop_entry_lookup.h"
-#include "platform/shell/icon_scaling.h"
+#include "platform/iconformat/icon_scaling.h"
 
 namespace platform {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/user/controls/system_classes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
-#include "platform/user/dialog_font.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "platform/base/values/messages.h"
+#include "platform/host/input_sink.h"
 #include "platform/user/input_translation.h"
 #include "platform/user/paint_queue.h"
 #include "platform/user/window.h"
@@ -23,6 +25,16 @@ Queue& queue()
     static Queue instance;
     return instance;
 }
+
+// The host's raw input joins the queue; registered while the program's statics are made, so
+// before any host event is handled.
+class QueueInputSink final : public host::InputSink {
+public:
+    QueueInputSink() { host::SetInputSink(this); }
+    void ReceiveInput(InputEvent event) override { QueueInput(std::move(event)); }
+};
+
+QueueInputSink inputSink;
 
 bool matches(const MSG& message, HWND window, UINT first, UINT last)
 {

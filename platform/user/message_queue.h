@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/user/input_event.h"
+#include "platform/host/input_event.h"
 #include "platform/user/messages.h"
 
 namespace platform {

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/host/window_surface.h"
+#include "platform/base/values/system.h"
 #include "platform/base/values/window_styles.h"
+#include "platform/gdi/drawing_target.h"
+#include "platform/host/window_surface.h"
+#include "platform/user/metrics.h"
+#include "platform/user/registered_class.h"
+#include "platform/user/window.h"
 
 namespace platform {
 namespace {
@@ -19,6 +24,30 @@ WindowTable& table()
     static WindowTable instance;
     return instance;
 }
+
+// Drawing learns a window's surface, client area and class style from here.
+class WindowDrawingTargets final : public DrawingTargets {
+public:
+    WindowDrawingTargets() { SetDrawingTargets(this); }
+
+    std::optional<DrawingTarget> FindDrawingTarget(HWND window) const override
+    {
+        DrawingTarget target;
+        if (!window) {
+            target.client = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+            return target;
+        }
+        auto* record = FindWindowRecord(window);
+        if (!record)
+            return std::nullopt;
+        target.surface = record->surface.get();
+        GetClientRect(window, &target.client);
+        target.privateContext = record->windowClass && (record->windowClass->fields.style & CS_OWNDC);
+        return target;
+    }
+};
+
+const WindowDrawingTargets drawingTargets;
 
 } // namespace
 

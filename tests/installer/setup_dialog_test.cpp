@@ -23,7 +23,7 @@
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
-#include "platform/user/input_event.h"
+#include "platform/host/input_event.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"

@@ -15,7 +15,7 @@
 #include "launcher/shell/main_window.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/program_entry.h"
+#include "platform/user/program_entry.h"
 #include "platform/owl/application.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "platform/host/controls/control_notification.h"
 
 #include "platform/host/surface_widget.h"
-#include "platform/user/message_queue.h"
+#include "platform/host/input_sink.h"
 
 namespace platform::host {
 
 void QueueControlNotification(QWidget* widget, UINT code)
 {
     if (const auto* surface = SurfaceOf(widget))
-        QueueInput(InputEvent{.kind = InputKind::Notification, .window = surface->window(), .notificationCode = code});
+        ReportInput(InputEvent{.kind = InputKind::Notification, .window = surface->window(), .notificationCode = code});
 }
 
 } // namespace platform::host

@@ -13,7 +13,7 @@
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
 #include "platform/user/controls/text_messages.h"
-#include "platform/user/dialog_font.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/messages.h"
 #include "platform/user/rect.h"

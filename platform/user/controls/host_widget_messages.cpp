@@ -3,7 +3,7 @@
 #include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
-#include "platform/user/dialog_font.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/focus.h"
 #include "platform/user/input_translation.h"

@@ -20,7 +20,7 @@
 #include "platform/kernel/module.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/base/values/window_commands.h"
-#include "platform/user/input_event.h"
+#include "platform/host/input_event.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"

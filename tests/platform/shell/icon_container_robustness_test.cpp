@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shell/icon_container.h"
+#include "platform/iconformat/icon_container.h"
 
 namespace {
 

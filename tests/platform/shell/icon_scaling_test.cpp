@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shell/icon_scaling.h"
+#include "platform/iconformat/icon_scaling.h"
 
 namespace {
 

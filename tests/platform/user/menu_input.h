@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/base/values/virtual_keys.h"
-#include "platform/user/input_event.h"
+#include "platform/host/input_event.h"
 #include "platform/user/message_queue.h"
 
 namespace test {

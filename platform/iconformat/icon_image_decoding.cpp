@@ -1,9 +1,9 @@
-#include "platform/shell/icon_image_decoding.h"
+#include "platform/iconformat/icon_image_decoding.h"
 
 #include "platform/host/image_decoding.h"
-#include "platform/shell/icon_bitmap_decoding.h"
-#include "platform/shell/icon_image_header.h"
-#include "platform/shell/icon_scaling.h"
+#include "platform/iconformat/icon_bitmap_decoding.h"
+#include "platform/iconformat/icon_image_header.h"
+#include "platform/iconformat/icon_scaling.h"
 
 namespace platform {
 

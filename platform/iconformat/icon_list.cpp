@@ -1,6 +1,6 @@
-#include "platform/shell/icon_list.h"
+#include "platform/iconformat/icon_list.h"
 
-#include "platform/shell/icon_image_decoding.h"
+#include "platform/iconformat/icon_image_decoding.h"
 
 namespace platform {
 namespace {

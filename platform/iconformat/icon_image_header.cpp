@@ -1,10 +1,10 @@
-#include "platform/shell/icon_image_header.h"
+#include "platform/iconformat/icon_image_header.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "platform/shell/icon_byte_view.h"
+#include "platform/iconformat/icon_byte_view.h"
 
 namespace platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/shell/icon_byte_view.h"
-#include "platform/shell/icon_resource.h"
+#include "platform/iconformat/icon_byte_view.h"
+#include "platform/iconformat/icon_resource.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/shell/icon_groups.h"
+#include "platform/iconformat/icon_groups.h"
 
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/shell/icon_best_fit.h"
-#include "platform/shell/icon_byte_view.h"
+#include "platform/iconformat/icon_best_fit.h"
+#include "platform/iconformat/icon_byte_view.h"
 
 namespace platform {
 namespace {

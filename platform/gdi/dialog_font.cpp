@@ -1,4 +1,4 @@
-#include "platform/user/dialog_font.h"
+#include "platform/gdi/dialog_font.h"
 
 #include <algorithm>
 #include <deque>

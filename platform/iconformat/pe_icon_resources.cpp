@@ -1,4 +1,4 @@
-#include "platform/shell/pe_icon_resources.h"
+#include "platform/iconformat/pe_icon_resources.h"
 
 #include <algorithm>
 #include <cstdint>

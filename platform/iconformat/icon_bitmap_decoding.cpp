@@ -1,11 +1,11 @@
-#include "platform/shell/icon_bitmap_decoding.h"
+#include "platform/iconformat/icon_bitmap_decoding.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "platform/shell/icon_byte_view.h"
-#include "platform/shell/icon_image_header.h"
+#include "platform/iconformat/icon_byte_view.h"
+#include "platform/iconformat/icon_image_header.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/shell/icon_byte_view.h"
+#include "platform/iconformat/icon_byte_view.h"
 
 namespace platform {
 

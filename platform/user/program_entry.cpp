@@ -1,4 +1,4 @@
-#include "platform/kernel/program_entry.h"
+#include "platform/user/program_entry.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/shell/ne_icon_resources.h"
+#include "platform/iconformat/ne_icon_resources.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/shell/icon_list.h"
-#include "platform/shell/icon_resource.h"
+#include "platform/iconformat/icon_list.h"
+#include "platform/iconformat/icon_resource.h"
 
 namespace platform {
 

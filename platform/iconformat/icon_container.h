@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/shell/icon_list.h"
+#include "platform/iconformat/icon_list.h"
 
 namespace platform {
 

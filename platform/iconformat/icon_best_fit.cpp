@@ -1,9 +1,9 @@
-#include "platform/shell/icon_best_fit.h"
+#include "platform/iconformat/icon_best_fit.h"
 
 #include <cstdlib>
 #include <tuple>
 
-#include "platform/shell/icon_image_header.h"
+#include "platform/iconformat/icon_image_header.h"
 
 namespace platform {
 namespace {

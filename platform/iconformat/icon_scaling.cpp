@@ -1,4 +1,4 @@
-#include "platform/shell/icon_scaling.h"
+#include "platform/iconformat/icon_scaling.h"
 
 #include <algorithm>
 #include <cmath>

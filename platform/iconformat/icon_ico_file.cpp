@@ -1,4 +1,4 @@
-#include "platform/shell/icon_ico_file.h"
+#include "platform/iconformat/icon_ico_file.h"
 
 namespace platform {
 namespace {

@@ -1,14 +1,14 @@
-#include "platform/shell/icon_container.h"
+#include "platform/iconformat/icon_container.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/shell/icon_best_fit.h"
-#include "platform/shell/icon_byte_view.h"
-#include "platform/shell/icon_groups.h"
-#include "platform/shell/icon_ico_file.h"
-#include "platform/shell/ne_icon_resources.h"
-#include "platform/shell/pe_icon_resources.h"
+#include "platform/iconformat/icon_best_fit.h"
+#include "platform/iconformat/icon_byte_view.h"
+#include "platform/iconformat/icon_groups.h"
+#include "platform/iconformat/icon_ico_file.h"
+#include "platform/iconformat/ne_icon_resources.h"
+#include "platform/iconformat/pe_icon_resources.h"
 
 namespace platform {
 namespace {

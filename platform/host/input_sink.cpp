@@ -1,0 +1,20 @@
+#include "platform/host/input_sink.h"
+
+#include <utility>
+
+namespace platform::host {
+namespace {
+
+InputSink* registeredSink = nullptr;
+
+} // namespace
+
+void SetInputSink(InputSink* sink) { registeredSink = sink; }
+
+void ReportInput(InputEvent event)
+{
+    if (registeredSink)
+        registeredSink->ReceiveInput(std::move(event));
+}
+
+} // namespace platform::host
