@@ -92,6 +92,7 @@ void SyncSurface(WindowRecord& record)
         return;
     if (!record.isChild())
         surface->setTitle(record.text);
+    surface->setAcceptsFiles((record.extendedStyle & WS_EX_ACCEPTFILES) != 0);
     if (record.minimized) {
         surface->showAsDesktopIcon(record.rect, record.text, GetActiveWindow() == record.handle);
         // Laying the icon out again clears it: the window draws it anew.
