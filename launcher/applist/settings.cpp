@@ -28,6 +28,7 @@ namespace {
 constexpr char SettingsFile[] = "kelvane.ini";
 constexpr char Section[] = "Applications";
 constexpr int DefaultButtonPosition = 10;
+constexpr char AcceptsFilesValue[] = "1";
 
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
@@ -78,6 +79,8 @@ void readEntry(int entry, const char* commandLine, AppData& record)
     record.ButtonY = readInteger("ButtonY", entry, DefaultButtonPosition);
     CopyToField(record.IconFile, readText("IconFile", entry, value) ? value : record.CommandLine);
     record.IconIndex = readInteger("IconIndex", entry, 0);
+    // Only the value 1 accepts files: a missing key, or anything else, does not.
+    record.DropFiles = readText("DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
 }
 
 // A position travels sign-extended, so the receiver reads the same value from the low word.
@@ -90,7 +93,9 @@ bool writeText(const char* name, int entry, LPCSTR value)
 
 bool writeInteger(const char* name, int entry, int value) { return writeText(name, entry, DecimalText(value)); }
 
-// Writes every key of the entry, in the file's order; true when all of them were stored.
+// Writes every key of the entry, in the file's order; true when all of them were stored. An
+// entry that does not accept files has no DropFiles key, so files written before it existed
+// are saved as they were.
 bool writeEntry(int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
@@ -102,6 +107,7 @@ bool writeEntry(int entry, const AppData& record)
         writeInteger("ButtonY", entry, position.y),
         writeText("IconFile", entry, record.IconFile),
         writeInteger("IconIndex", entry, record.IconIndex),
+        !record.DropFiles || writeText("DropFiles", entry, AcceptsFilesValue),
     };
     return std::ranges::all_of(stored, std::identity {});
 }
