@@ -1,15 +1,17 @@
 #include "launcher/buttons/launching.h"
 
 #include <cstring>
+#include <string>
 
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
+#include "platform/shell/parameter_quoting.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
-void LaunchApplication(const AppData& app)
+void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles)
 {
     const HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
@@ -24,6 +26,9 @@ void LaunchApplication(const AppData& app)
     char directory[sizeof app.WorkDir];
     std::strcpy(directory, app.WorkDir);
 
-    ShellExecute(nullptr, nullptr, program, parameters, directory, SW_SHOW);
+    const std::string parameterText =
+        droppedFiles.empty() ? std::string(parameters) : platform::AppendParameters(parameters, droppedFiles);
+
+    ShellExecute(nullptr, nullptr, program, parameterText.c_str(), directory, SW_SHOW);
     SetCursor(previousCursor);
 }

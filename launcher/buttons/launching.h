@@ -1,8 +1,12 @@
 #pragma once
 // Starting an application from its desktop button.
 
+#include <span>
+#include <string>
+
 struct AppData;
 
 // Starts the record's program through the shell, with the rest of its command line as the
-// parameters, in its working directory, under the hourglass. A failed start is not reported.
-void LaunchApplication(const AppData& app);
+// parameters, in its working directory, under the hourglass. Files dropped on the button follow
+// the stored parameters, each as one argument exactly as given. A failed start is not reported.
+void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles = {});

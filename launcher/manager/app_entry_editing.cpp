@@ -2,6 +2,8 @@
 // desktop button, Browse, Icon, Add, Modify and Delete. They keep the records of AppList, the
 // entries of the program list and the desktop buttons in step.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -15,6 +17,7 @@
 #include "launcher/applist/program_names.h"
 #include "launcher/buttons/app_button.h"
 #include "launcher/buttons/button_record_lookup.h"
+#include "launcher/buttons/dropped_files.h"
 #include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_entry.h"
 #include "launcher/manager/app_entry.h"
@@ -42,6 +45,7 @@ void AppEntry::EvProgramSelChange()
 {
     SelectedIndex = static_cast<std::int16_t>(ProgramBox->GetSelIndex());
     if (SelectedIndex < 0) {
+        showAcceptsFiles(false);
         MessageBeep(0);
         return;
     }
@@ -61,8 +65,25 @@ void AppEntry::CmBrowse()
     CurrentDirectory(directory);
     char path[PathBufferSize] = "";
     FillOpenFileName(GetHandle(), ProgramFilter, path, directory, nullptr);
-    if (!GetOpenFileName(&OpenFileRecord))
+    if (GetOpenFileName(&OpenFileRecord))
+        fillFromProgram(path);
+}
+
+void AppEntry::EvDropFiles(HDROP drop)
+{
+    const std::vector<std::string> files = TakeDroppedFiles(drop);
+    if (files.empty())
         return;
+    // A path longer than the program field holds is one Browse could not have given.
+    if (files.front().size() >= PathBufferSize) {
+        MessageBeep(0);
+        return;
+    }
+    fillFromProgram(files.front().c_str());
+}
+
+void AppEntry::fillFromProgram(LPCSTR path)
+{
     ProgramBox->SetText(path);
     char title[TitleTextLength];
     DefaultTitle(path, title);
@@ -120,6 +141,7 @@ void AppEntry::CmAdd()
     else
         chooseIconSource(program, program, added.IconFile);
     added.IconIndex = IconChoice.Index;
+    added.DropFiles = acceptsFilesChecked();
 
     enableEntryCommands(true);
     SettingsChanged = 1;
@@ -146,6 +168,7 @@ void AppEntry::CmModify()
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
+    record.DropFiles = acceptsFilesChecked();
     SettingsChanged = 1;
 
     // The new button takes the old one's place; a record whose button could not be made
@@ -175,6 +198,7 @@ void AppEntry::CmDelete()
     WorkDirEdit->SetText("");
     IconFileText->SetText("");
     showPosition(0, 0);
+    showAcceptsFiles(false);
     if (AppList->Count() == 0) {
         CurrentApp = nullptr;
         enableEntryCommands(false);
