@@ -19,6 +19,12 @@ add_e2e_test(desktop_buttons desktop_buttons.sh $<TARGET_FILE:button_host> ${PRO
 # Alone: the mouse gestures and screenshots need an X server and a machine no other test shares.
 set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)
 
+# Files dropped on desktop buttons from a real XDND drag of our own drag source.
+target_link_libraries(drag_source PRIVATE Qt6::Widgets)
+add_e2e_test(dropped_files dropped_files.sh $<TARGET_FILE:button_host> $<TARGET_FILE:drag_source>
+  $<TARGET_FILE:record_launch>)
+set_tests_properties(e2e_dropped_files PROPERTIES RUN_SERIAL TRUE)
+
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc)
