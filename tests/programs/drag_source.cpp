@@ -3,6 +3,8 @@
 // file manager does (text/uri-list over XDND, copy or move offered). After each drag it prints
 // on a line of its own what the target answered: "copy", "move", "link" or "refused".
 // Usage: drag_source PATH_OR_URL...
+#include <cstdio>
+
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -53,9 +53,9 @@ int main(int argc, char** argv)
     QList<QUrl> urls;
     for (int index = 1; index < argc; ++index) {
         const QByteArray argument(argv[index]);
-        // Local paths go as their bytes, whatever they hold.
-        urls.push_back(argument.contains("://") ? QUrl::fromEncoded(argument)
-                                                : QUrl::fromLocalFile(QFile::decodeName(argument)));
+        // A local path becomes a file URI, as a file manager offers it.
+        urls.push_back(
+            argument.contains("://") ? QUrl::fromEncoded(argument) : QUrl::fromLocalFile(QFile::decodeName(argument)));
     }
     DragSource source(urls);
     source.show();
