@@ -3,15 +3,16 @@
 
 #include <cstdint>
 
+#include "launcher/applist/fixed_text.h"
 #include "platform/base/types.h"
 
 class AppButton;
 
 struct AppData {
-    char CommandLine[128] = {};
+    char CommandLine[PathBufferSize] = {};
     char Title[24] = {};
-    char WorkDir[128] = {};
-    char IconFile[128] = {};
+    char WorkDir[PathBufferSize] = {};
+    char IconFile[PathBufferSize] = {};
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;

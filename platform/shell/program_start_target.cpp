@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/text_limits.h"
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/profile.h"
 #include "platform/shell/program_start_spawn.h"
@@ -16,8 +17,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int profileValueSize = 128;
 
 bool isDirectory(const std::string& path)
 {
@@ -68,8 +67,8 @@ std::string associatedProgram(const std::string& document)
     const auto extension = extensionOf(document);
     if (extension.empty())
         return {};
-    char value[profileValueSize] = {};
-    GetProfileString("Extensions", extension.c_str(), "", value, profileValueSize);
+    char value[PathBufferSize] = {};
+    GetProfileString("Extensions", extension.c_str(), "", value, PathBufferSize);
     const std::string_view entry = value;
     return std::string(entry.substr(0, entry.find_first_of(" \t")));
 }

@@ -13,7 +13,9 @@
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/path_parts.h"
 #include "launcher/applist/program_names.h"
+#include "platform/base/text_limits.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/long_path.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ TEST(ProgramDirectory, JoinsDriveAndDirectoryWithTheFinalSeparator)
         std::string directory;
     };
     const std::string deep = "/home/someone/.local/share/applications/with/many/levels/of/directories/bin/";
-    const std::string tooDeep = "/" + std::string(140, 'x') + "/";
+    const std::string tooDeep = "/" + std::string(platform::MaxPathLength + 10, 'x') + "/";
     const Case cases[] = {
         { "C:\\WINDOWS\\NOTEPAD.EXE", "C:\\WINDOWS\\" },
         { "NOTEPAD.EXE", "" },
@@ -136,12 +138,12 @@ TEST(ProgramDirectory, JoinsDriveAndDirectoryWithTheFinalSeparator)
         { "  C:\\LEAD\\X.BAT", "C:\\LEAD\\" },
         { "C:\\WINDOWS\\..", "C:\\WINDOWS\\.." },
         { "", "" },
-        // Directories longer than DOS allowed are kept whole, up to the buffer's 127 characters.
+        // Directories longer than DOS allowed are kept whole, as far as the buffer holds them.
         { deep + "tool", deep },
-        { tooDeep + "tool", tooDeep.substr(0, 127) },
+        { tooDeep + "tool", tooDeep.substr(0, platform::MaxPathLength) },
     };
     for (const auto& c : cases) {
-        char directory[128];
+        char directory[platform::PathBufferSize];
         ProgramDirectory(c.path.c_str(), directory);
         EXPECT_EQ(directory, c.directory) << c.path;
     }
@@ -165,7 +167,7 @@ private:
 
 std::string currentDirectory()
 {
-    char directory[128];
+    char directory[platform::PathBufferSize];
     std::memset(directory, '#', sizeof directory);
     CurrentDirectory(directory);
     return directory;
@@ -185,10 +187,10 @@ TEST(CurrentDirectory, IsTheWorkingDirectoryWhenItFits)
 TEST(CurrentDirectory, IsEmptyWhenTheWorkingDirectoryIsTooLongOrGone)
 {
     ScratchDirectory scratch;
-    auto fits = scratch.path() / std::string(127 - scratch.path().string().size() - 1, 'f');
-    auto tooLong = scratch.path() / std::string(127 - scratch.path().string().size(), 'l');
-    std::filesystem::create_directory(fits);
-    std::filesystem::create_directory(tooLong);
+    const auto fits = test::LongPathUnder(scratch.path(), platform::MaxPathLength, 'f');
+    const auto tooLong = test::LongPathUnder(scratch.path(), platform::MaxPathLength + 1, 'l');
+    std::filesystem::create_directories(fits);
+    std::filesystem::create_directories(tooLong);
     {
         WorkingDirectoryOverride inFits(fits);
         EXPECT_EQ(currentDirectory(), fits.string());

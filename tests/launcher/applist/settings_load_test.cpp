@@ -136,14 +136,14 @@ TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
 TEST_F(SettingsLoad, CutsOverlongValuesToTheirFields)
 {
     const std::string longTitle = "A title of thirty letters long";
-    const std::string longCommandLine = "/opt/" + std::string(200, 'c');
+    const std::string longCommandLine = "/opt/" + std::string(PathBufferSize, 'c');
     writeIni("[Applications]\nApp1=" + longCommandLine + "\nTitle1=" + longTitle
         + "\nWorkDir1=/w\nApp2=b\nTitle2=Exactly twenty-three ch\n");
 
     ASSERT_EQ(LoadSettings(manager), 2);
 
-    EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, 127));
-    EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, 127));
+    EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, PathBufferSize - 1));
+    EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, PathBufferSize - 1));
     EXPECT_EQ(std::string(entry(0).Title), longTitle.substr(0, 23));
     EXPECT_STREQ(entry(0).WorkDir, "/w");
     EXPECT_STREQ(entry(1).Title, "Exactly twenty-three ch");
