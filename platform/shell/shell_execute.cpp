@@ -1,7 +1,6 @@
 #include "platform/shell/shell_execute.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/shell/parameter_splitting.h"
@@ -19,8 +18,6 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
 {
     if (operation && !platform::EqualsIgnoringCase(operation, "open"))
         return asInstance(SE_ERR_NOASSOC);
-    auto arguments = platform::SplitParameters(orEmpty(parameters));
-    if (!arguments)
-        return asInstance(ERROR_BAD_FORMAT);
-    return asInstance(platform::programStartSeam()({ orEmpty(file), std::move(*arguments), orEmpty(directory) }));
+    return asInstance(platform::programStartSeam()(
+        { orEmpty(file), platform::SplitParameters(orEmpty(parameters)), orEmpty(directory) }));
 }

@@ -56,9 +56,8 @@ TEST_F(ShellExecuteRequest, HandsOverTheProgramAsNamedWithItsArgumentsAndDirecto
     EXPECT_EQ(starts, expected);
 }
 
-TEST_F(ShellExecuteRequest, RefusesAnOpenQuoteOrAnUnknownOperationWithoutStarting)
+TEST_F(ShellExecuteRequest, RefusesAnUnknownOperationWithoutStarting)
 {
-    EXPECT_EQ(launch("prog", "'unfinished", ""), ERROR_BAD_FORMAT);
     EXPECT_EQ(codeOf(ShellExecute(nullptr, "print", "doc.txt", "", "", SW_SHOW)), SE_ERR_NOASSOC);
     EXPECT_TRUE(starts.empty());
 }
