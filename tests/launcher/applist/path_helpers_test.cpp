@@ -19,26 +19,42 @@
 
 namespace {
 
-TEST(ProgramFromCommandLine, CutsAtTheFirstBlankOrTab)
+TEST(CommandLine, SplitsIntoProgramAndParameters)
 {
     struct Case {
         const char* commandLine;
         const char* program;
-        int length;
+        const char* parameters;
     };
     const Case cases[] = {
-        { "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", 22 },
-        { "C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", 15 },
-        { "PROG.EXE\tX", "PROG.EXE", 8 },
-        { "", "", 0 },
-        { " PROG.EXE", "", 0 },
-        { "/usr/bin/gedit  --new-window\tfile", "/usr/bin/gedit", 14 },
-        { "\"/opt/my app/run\" x", "\"/opt/my", 8 },
+        // Unquoted: the program ends at the first blank or TAB, and only that one is skipped.
+        { "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT" },
+        { "C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", "" },
+        { "PROG.EXE\tA B", "PROG.EXE", "A B" },
+        { "PROG.EXE  /X", "PROG.EXE", " /X" },
+        { "PROG.EXE ", "PROG.EXE", "" },
+        { "", "", "" },
+        { " PROG.EXE", "", "PROG.EXE" },
+        { " \"/opt/my app/run\"", "", "\"/opt/my app/run\"" },
+        { "/usr/bin/prog don't \"stop\"", "/usr/bin/prog", "don't \"stop\"" },
+        // A leading quote with a partner encloses the program; the rest is the parameters.
+        { "\"/opt/my app/run\" -v \"a b\"", "/opt/my app/run", " -v \"a b\"" },
+        { "\"/opt/my app/run\"", "/opt/my app/run", "" },
+        { "\"/opt/run\"x", "/opt/run", "x" },
+        { "\"/opt/my\tapp\"\t1", "/opt/my\tapp", "\t1" },
+        { "\"\" x", "", " x" },
+        // A lone leading quote is an ordinary character.
+        { "\"half open", "\"half", "open" },
+        { "\"", "\"", "" },
     };
     for (const auto& c : cases) {
+        const auto parts = SplitCommandLine(c.commandLine);
+        EXPECT_EQ(parts.program, c.program) << c.commandLine;
+        EXPECT_EQ(parts.parameters, c.parameters) << c.commandLine;
+
         // Exactly as large as the command line, so a write past it shows.
         std::vector<char> program(std::strlen(c.commandLine) + 2, '#');
-        EXPECT_EQ(ProgramFromCommandLine(c.commandLine, program.data()), c.length) << c.commandLine;
+        EXPECT_EQ(ProgramFromCommandLine(c.commandLine, program.data()), static_cast<int>(std::strlen(c.program)));
         EXPECT_STREQ(program.data(), c.program) << c.commandLine;
         EXPECT_EQ(program.back(), '#') << c.commandLine;
     }
@@ -49,6 +65,9 @@ TEST(ProgramFromCommandLine, CutsACommandLineInItsOwnBuffer)
     char text[] = "notepad.exe ^.txt";
     EXPECT_EQ(ProgramFromCommandLine(text, text), 11);
     EXPECT_STREQ(text, "notepad.exe");
+    char quoted[] = "\"/opt/my editor/ed\" ^.txt";
+    EXPECT_EQ(ProgramFromCommandLine(quoted, quoted), 17);
+    EXPECT_STREQ(quoted, "/opt/my editor/ed");
 }
 
 TEST(SplitPathParts, SplitsTheDosWay)

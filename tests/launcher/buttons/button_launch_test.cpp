@@ -1,5 +1,5 @@
-// Starting a button's program: by double-click or Enter, split at the one separator after the
-// program, in the record's directory, under the hourglass; and a real start of a program.
+// Starting a button's program: by double-click or Enter, split into the program (quoted when it
+// holds a blank) and its arguments, in the record's directory, under the hourglass; and a real start of a program.
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -41,7 +41,7 @@ protected:
           });
 };
 
-TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
+TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
 {
     struct Case {
         const char* commandLine;
@@ -54,6 +54,9 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
         {"PROG.EXE ", {"PROG.EXE", {}, "/work/dir"}},
         {" PROG.EXE", {"", {"PROG.EXE"}, "/work/dir"}},
         {"C:\\README.TXT", {"C:\\README.TXT", {}, "/work/dir"}},
+        {"\"/opt/my app/run\" -v \"a b\"", {"/opt/my app/run", {"-v", "a b"}, "/work/dir"}},
+        {"\"\" x", {"", {"x"}, "/work/dir"}},
+        {"/usr/bin/prog don't stop", {"/usr/bin/prog", {"don't", "stop"}, "/work/dir"}},
     };
     for (const Case& c : cases) {
         AppData& app = AddRecord("App", 10, 10, c.commandLine);
