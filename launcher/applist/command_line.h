@@ -2,6 +2,7 @@
 // A command line is the program, then one blank or TAB, then the program's parameters. A program
 // whose path holds a blank is written in double quotes: "/home/ann/my tools/run" -v.
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/types.h"
@@ -16,6 +17,9 @@ struct CommandLineParts {
 // first blank or TAB (no skipping of leading blanks), the parameters follow that one separator,
 // and a lone leading quote is an ordinary character.
 CommandLineParts SplitCommandLine(std::string_view commandLine);
+
+// The program as a command line names it: in double quotes when its path holds a blank or TAB.
+std::string QuotedProgram(std::string_view path);
 
 // Writes the program part of the command line into program and returns its length. program must
 // be at least as large as the command line; it may be the command line's own buffer.
