@@ -16,6 +16,7 @@ inline constexpr UINT SE_ERR_NOASSOC = 31;
 // detached from the caller. A file that is not executable is a document: it opens with the
 // program that WIN.INI [Extensions] names for its extension, else with the desktop's default
 // opener, and parameters are not used. operation is null or "open" (any other gets
-// SE_ERR_NOASSOC); owner and showCommand do not change the start.
+// SE_ERR_NOASSOC); owner and showCommand do not change the start. A start that fails writes one
+// line to standard error naming the command line and why it failed.
 HINSTANCE ShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
     int showCommand);

@@ -33,11 +33,11 @@ protected:
 
     std::vector<platform::ProgramStart> starts;
     std::vector<HCURSOR> cursorsDuringStarts;
-    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+    platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
               cursorsDuringStarts.push_back(currentCursor());
-              return UINT{SE_ERR_FNF};
+              return platform::StartResult{SE_ERR_FNF, "not started in tests"};
           });
 };
 
