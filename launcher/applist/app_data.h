@@ -18,4 +18,7 @@ struct AppData {
     std::int16_t ButtonY = 0;
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
+    // The settings file held a longer command line or working directory than its field takes:
+    // what the record holds is cut, so it is never started.
+    bool cutOnLoad = false;
 };

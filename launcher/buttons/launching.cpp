@@ -5,13 +5,21 @@
 
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
+#include "platform/base/text_limits.h"
 #include "platform/shell/shell_execute.h"
+#include "platform/shell/start_failure_report.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
 void LaunchApplication(const AppData& app)
 {
+    if (app.cutOnLoad) {
+        platform::ReportFailedStart(app.CommandLine,
+            "its command line or working directory in kelvane.ini is longer than "
+                + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");
+        return;
+    }
     const HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
     // The parameters are passed as stored, blanks at their start included.

@@ -68,6 +68,18 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
     }
 }
 
+TEST_F(ButtonLaunch, ARecordCutWhenLoadedIsNeverStartedAndSaysWhy)
+{
+    AppData& app = AddRecord("App", 10, 10, "/usr/bin/prog --long-argument-cut-short");
+    app.cutOnLoad = true;
+    testing::internal::CaptureStderr();
+    SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_NE(line.find(": cannot start /usr/bin/prog --long-argument-cut-short: "), std::string::npos) << line;
+    EXPECT_NE(line.find("longer than 1023 bytes"), std::string::npos) << line;
+}
+
 TEST_F(ButtonLaunch, ShowsTheHourglassWhileTheShellRunsAndPutsTheCursorBack)
 {
     const HWND button = ButtonOf(AddRecord("App"));
