@@ -38,7 +38,7 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index) || !lists_)
             return true;
-        return lists_(filter_, files->fileName(index).toStdString());
+        return lists_(filter_, files->filePath(index).toStdString());
     }
 
 private:
