@@ -25,16 +25,11 @@ std::string systemReason(int error) { return error ? std::strerror(error) : "unk
 std::string copyFailureReason(LONG result, int writeError)
 {
     switch (result) {
-    case LZERROR_READ:
-        return "cannot read it, or its compressed data ends early";
-    case LZERROR_WRITE:
-        return "cannot write the copy: " + systemReason(writeError);
-    case LZERROR_UNKNOWNALG:
-        return "it is compressed with an unknown method";
-    case LZERROR_GLOBALLOC:
-        return "not enough memory to expand it";
-    default:
-        return "copying failed (error " + std::to_string(result) + ")";
+    case LZERROR_READ: return "cannot read it, or its compressed data ends early";
+    case LZERROR_WRITE: return "cannot write the copy: " + systemReason(writeError);
+    case LZERROR_UNKNOWNALG: return "it is compressed with an unknown method";
+    case LZERROR_GLOBALLOC: return "not enough memory to expand it";
+    default: return "copying failed (error " + std::to_string(result) + ")";
     }
 }
 

@@ -112,9 +112,11 @@ std::optional<std::string> AutostartEntry(std::string_view programPath)
            "Type=Application\n"
            "Name=Kelvane\n"
            "Comment=Desktop program launcher\n"
-           "Exec=" + *exec + "\n"
-           "Icon=kelvane\n"
-           "Terminal=false\n";
+           "Exec="
+        + *exec
+        + "\n"
+          "Icon=kelvane\n"
+          "Terminal=false\n";
 }
 
 int SetAutostart(HINSTANCE instance, std::string_view onOrOff)
@@ -130,7 +132,7 @@ int SetAutostart(HINSTANCE instance, std::string_view onOrOff)
     const auto entry = AutostartEntry(program);
     if (!entry) {
         std::fprintf(stderr, "kelvane: the program's path cannot be written in an autostart entry: %s\n",
-                     program.c_str());
+            program.c_str());
         return 1;
     }
     return writeEntry(*path, *entry);

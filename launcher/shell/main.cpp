@@ -29,8 +29,8 @@ int main(int argc, char** argv)
 {
     return platform::RunProgram(argc, argv,
         platform::ProgramDescription{.winMain = &WinMain,
-                                     .resources = KelvaneResources(),
-                                     .instanceDetection = platform::InstanceDetection::PerUserAndDisplay,
-                                     .commandLine = Syntax,
-                                     .productName = ProductName});
+            .resources = KelvaneResources(),
+            .instanceDetection = platform::InstanceDetection::PerUserAndDisplay,
+            .commandLine = Syntax,
+            .productName = ProductName});
 }

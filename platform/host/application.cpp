@@ -1,11 +1,11 @@
 #include "platform/host/application.h"
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QStyleHints>
-
-#include <string>
-#include <vector>
 
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"

@@ -1,26 +1,25 @@
 #include "platform/host/toolkit_start.h"
 
-#include <X11/Xlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
 
+#include <X11/Xlib.h>
+
 namespace platform::host {
 namespace {
 
 // The toolkit's standard options, as its application object and its X11 platform read them.
-constexpr std::array<std::string_view, 16> optionsWithValue{
-    "display", "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "geometry", "title", "name", "session", "style", "stylesheet", "qmljsdebugger", "dialogs"};
+constexpr std::array<std::string_view, 16> optionsWithValue{"display", "platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "geometry", "title", "name", "session",
+    "style", "stylesheet", "qmljsdebugger", "dialogs"};
 constexpr std::array<std::string_view, 6> flagOptions{"reverse", "widgetcount", "sync", "nograb", "dograb",
-                                                      "testability"};
+    "testability"};
 // The options the toolkit also takes in the form -NAME=VALUE.
 constexpr std::array<std::string_view, 3> optionsWithJoinedValue{"style", "stylesheet", "qmljsdebugger"};
 
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N>& names, std::string_view name)
+template <std::size_t N> bool contains(const std::array<std::string_view, N>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }

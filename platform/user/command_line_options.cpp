@@ -42,7 +42,7 @@ ParsedCommandLine refusal(std::string problem)
 const ProgramOption* findOption(const CommandLineSyntax& syntax, std::string_view name)
 {
     const auto found = std::find_if(syntax.options.begin(), syntax.options.end(),
-                                    [name](const ProgramOption& option) { return option.name == name; });
+        [name](const ProgramOption& option) { return option.name == name; });
     return found == syntax.options.end() ? nullptr : &*found;
 }
 
@@ -75,7 +75,7 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> arguments, const
                 const auto choices = choicesOf(*option);
                 if (std::find(choices.begin(), choices.end(), value) == choices.end())
                     return refusal("invalid argument '" + value + "' for '--" + std::string(named) + "' (use "
-                                   + choiceList(*option) + ")");
+                        + choiceList(*option) + ")");
                 parsed.option = option;
                 parsed.value = value;
                 continue;
@@ -88,11 +88,8 @@ ParsedCommandLine ParseCommandLine(std::span<const char* const> arguments, const
             parsed.toolkitArguments.emplace_back(argument);
             parsed.toolkitArguments.emplace_back(arguments[++i]);
             continue;
-        case host::ToolkitOption::Flag:
-            parsed.toolkitArguments.emplace_back(argument);
-            continue;
-        case host::ToolkitOption::Unknown:
-            break;
+        case host::ToolkitOption::Flag: parsed.toolkitArguments.emplace_back(argument); continue;
+        case host::ToolkitOption::Unknown: break;
         }
         if (argument.starts_with('-') && argument != "-")
             return refusal("unrecognized option '" + std::string(argument) + "'");

@@ -14,18 +14,18 @@ namespace platform {
 
 // An option of the program's own, --NAME VALUE or --NAME=VALUE, run instead of the program.
 struct ProgramOption {
-    std::string_view name;        // without the dashes
-    std::string_view choices;     // the values it takes, separated by '|' ("on|off")
-    std::string_view description; // one line for --help
+    std::string_view name;                                  // without the dashes
+    std::string_view choices;                               // the values it takes, separated by '|' ("on|off")
+    std::string_view description;                           // one line for --help
     int (*run)(HINSTANCE instance, std::string_view value); // returns the exit status
 };
 
 struct CommandLineSyntax {
     std::string_view programName; // as typed ("kelvane")
     std::string_view version;
-    std::string_view summary;     // what the program is, for --help
+    std::string_view summary; // what the program is, for --help
     std::span<const ProgramOption> options;
-    std::string_view epilogue;    // further lines for --help (files, environment)
+    std::string_view epilogue; // further lines for --help (files, environment)
 };
 
 struct ParsedCommandLine {
@@ -33,7 +33,7 @@ struct ParsedCommandLine {
     Action action = Action::Run;
     const ProgramOption* option = nullptr; // RunOption: the option and its value
     std::string value;
-    std::string problem;                   // Refuse: what is wrong, in one line
+    std::string problem; // Refuse: what is wrong, in one line
     std::vector<std::string> toolkitArguments;
 };
 

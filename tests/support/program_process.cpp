@@ -61,7 +61,7 @@ std::string temporaryFile()
 } // namespace
 
 ProgramResult RunProgramFile(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& environment)
+    const std::vector<std::string>& environment)
 {
     std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());

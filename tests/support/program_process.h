@@ -16,6 +16,6 @@ struct ProgramResult {
 // Runs program with arguments, in the test's environment changed by environment: "NAME=VALUE"
 // sets a variable, a bare "NAME" removes it. Waits for the program to end.
 ProgramResult RunProgramFile(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& environment = {});
+    const std::vector<std::string>& environment = {});
 
 } // namespace test

@@ -1,13 +1,14 @@
 // `kelvane --autostart on|off` writes and removes a valid XDG autostart entry that starts this
 // program file, in $XDG_CONFIG_HOME/autostart (else ~/.config/autostart).
 
-#include <gtest/gtest.h>
+#include "launcher/shell/autostart.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "launcher/shell/autostart.h"
+#include <gtest/gtest.h>
+
 #include "tests/platform/kernel/scratch_directory.h"
 #include "tests/support/program_process.h"
 
@@ -68,7 +69,8 @@ TEST(Autostart, OnWritesTheEntryForThisProgramAndOffRemovesIt)
     const auto again = test::RunProgramFile(KELVANE_BINARY, {"--autostart=on"}, environment);
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(config + "/autostart"), {}).size(),
-              1u) << "rewritten in place, nothing left beside it";
+        1u)
+        << "rewritten in place, nothing left beside it";
 
     const auto off = test::RunProgramFile(KELVANE_BINARY, {"--autostart", "off"}, environment);
     EXPECT_EQ(off.status, 0) << off.err;
@@ -82,7 +84,7 @@ TEST(Autostart, FallsBackToHomeAndSaysWhyItCannotWrite)
 {
     ScratchDirectory scratch;
     const auto fromHome = test::RunProgramFile(KELVANE_BINARY, {"--autostart", "on"},
-                                               {"XDG_CONFIG_HOME", "HOME=" + scratch.path().string()});
+        {"XDG_CONFIG_HOME", "HOME=" + scratch.path().string()});
     EXPECT_EQ(fromHome.status, 0) << fromHome.err;
     EXPECT_TRUE(std::filesystem::exists(scratch / ".config/autostart/kelvane.desktop"));
 

@@ -1,13 +1,13 @@
 // The shared command line: --help and --version, a program option with its choices, the host
 // toolkit's options passed on with their values, and one-line refusals for everything else.
 
-#include <gtest/gtest.h>
+#include "platform/user/command_line_options.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "platform/user/command_line_options.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,7 +46,8 @@ TEST(CommandLineOptions, ReadsEachKindOfArgument)
         {{"--autostart", "maybe"}, Action::Refuse, "invalid argument 'maybe' for '--autostart' (use on or off)", {}},
         {{"--autostart="}, Action::Refuse, "invalid argument '' for '--autostart' (use on or off)", {}},
         {{"-display", ":3", "-platform", "xcb"}, Action::Run, "", {"-display", ":3", "-platform", "xcb"}},
-        {{"--display", ":3", "-reverse", "-style=fusion"}, Action::Run, "", {"--display", ":3", "-reverse", "-style=fusion"}},
+        {{"--display", ":3", "-reverse", "-style=fusion"}, Action::Run, "",
+            {"--display", ":3", "-reverse", "-style=fusion"}},
         {{"-display", "--help"}, Action::Run, "", {"-display", "--help"}},
         {{"-display"}, Action::Refuse, "option '-display' requires an argument", {}},
         {{"-displayx", ":3"}, Action::Refuse, "unrecognized option '-displayx'", {}},

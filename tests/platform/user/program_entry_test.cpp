@@ -1,10 +1,10 @@
 // Both programs answer --help, --version and a wrong option in GNU style without any display,
 // and without a display that can be opened they end with one line naming it and status 1.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "program_version.h"
 #include "tests/support/program_process.h"
