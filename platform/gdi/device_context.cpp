@@ -47,7 +47,7 @@ std::optional<DrawingTarget> FindDrawingTarget(HWND window)
 {
     if (!registeredTargets)
         return std::nullopt;
-    return registeredTargets->FindDrawingTarget(window);
+    return registeredTargets->findDrawingTarget(window);
 }
 
 DeviceContext* FindDeviceContext(HDC dc) { return table().contexts.find(dc); }

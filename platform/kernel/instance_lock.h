@@ -10,8 +10,8 @@ namespace platform {
 
 class InstanceLock {
 public:
-    // Tries to take the lock for the named program on the current display.
-    explicit InstanceLock(const std::string& programName);
+    // Tries to take the lock for the named program on the named display (":0"; empty for none).
+    InstanceLock(const std::string& programName, const std::string& displayName);
 
     // False when another process already holds it.
     bool acquired() const { return acquired_; }
