@@ -9,8 +9,7 @@ namespace {
 
 // Calls writeSome(bytes, count, done) for what is left until all size bytes are written,
 // retrying interrupted calls.
-template <class WriteSome>
-bool writeAll(const void* data, std::size_t size, WriteSome writeSome)
+template <class WriteSome> bool writeAll(const void* data, std::size_t size, WriteSome writeSome)
 {
     const auto* bytes = static_cast<const char*>(data);
     std::size_t total = 0;
@@ -46,9 +45,8 @@ ssize_t ReadBlock(int descriptor, void* buffer, std::size_t size)
 
 bool WriteBlock(int descriptor, const void* data, std::size_t size)
 {
-    return writeAll(data, size, [descriptor](const char* bytes, std::size_t count, std::size_t) {
-        return ::write(descriptor, bytes, count);
-    });
+    return writeAll(data, size,
+        [descriptor](const char* bytes, std::size_t count, std::size_t) { return ::write(descriptor, bytes, count); });
 }
 
 bool WriteBlockAt(int descriptor, const void* data, std::size_t size, off_t offset)

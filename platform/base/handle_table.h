@@ -11,8 +11,7 @@
 
 namespace platform {
 
-template <class Handle, class Record>
-class HandleTable {
+template <class Handle, class Record> class HandleTable {
 public:
     explicit HandleTable(std::uintptr_t firstHandle) : nextHandle_(firstHandle) {}
 
@@ -36,8 +35,7 @@ public:
     std::size_t size() const { return records_.size(); }
 
     // Calls visit(record) for every record, in the order they were added.
-    template <class Visit>
-    void forEach(Visit visit) const
+    template <class Visit> void forEach(Visit visit) const
     {
         for (const auto& [key, record] : records_)
             visit(record);

@@ -72,7 +72,4 @@ BOOL GlobalUnlock(HGLOBAL block)
     return --found->lockCount > 0 ? TRUE : FALSE;
 }
 
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    return platform::heap().blocks.remove(block) ? nullptr : block;
-}
+HGLOBAL GlobalFree(HGLOBAL block) { return platform::heap().blocks.remove(block) ? nullptr : block; }
