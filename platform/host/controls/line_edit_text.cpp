@@ -48,7 +48,8 @@ std::string TextOf(const QLineEdit* editor)
     if (!editor)
         return std::string();
     const QByteArray original = editor->property(originalProperty).toByteArray();
-    return FromHostText(editor->text(), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+    return FromHostText(editor->text(),
+        std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
 }
 
 void SetTextOf(QLineEdit* editor, std::string_view text)

@@ -24,10 +24,16 @@ struct Sample {
 };
 
 const Sample samples[] = {
-    {"Latin", "Caf\xC3\xA9", "cr\xC3\xA8me.exe", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"},
-    {"Greek", "\xCE\xA0\xCF\x81\xCE\xBF\xCE\xB3\xCF\x81\xCE\xAC\xCE\xBC\xCE\xBC\xCE\xB1\xCF\x84\xCE\xB1", "\xCE\xA9mega.exe", "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"},
-    {"Cyrillic", "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B", "\xD0\xBA\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA.exe", "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\xD1\x83\xD0\xBB\xD1\x8F\xD1\x82\xD0\xBE\xD1\x80"},
-    {"CJK", "\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB0\xE3\x83\xA9\xE3\x83\xA0", "\xE6\x97\xA5\xE6\x9C\xAC.exe", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE9\x9B\xBB\xE5\x8D\x93"},
+    {"Latin", "Caf\xC3\xA9", "cr\xC3\xA8me.exe",
+        "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+        "e"},
+    {"Greek", "\xCE\xA0\xCF\x81\xCE\xBF\xCE\xB3\xCF\x81\xCE\xAC\xCE\xBC\xCE\xBC\xCE\xB1\xCF\x84\xCE\xB1",
+        "\xCE\xA9mega.exe", "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"},
+    {"Cyrillic", "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B",
+        "\xD0\xBA\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA.exe",
+        "\xD0\x9A\xD0\xB0\xD0\xBB\xD1\x8C\xD0\xBA\xD1\x83\xD0\xBB\xD1\x8F\xD1\x82\xD0\xBE\xD1\x80"},
+    {"CJK", "\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB0\xE3\x83\xA9\xE3\x83\xA0", "\xE6\x97\xA5\xE6\x9C\xAC.exe",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE9\x9B\xBB\xE5\x8D\x93"},
     {"emoji", "\xF0\x9F\x9A\x80Tools", "\xF0\x9F\x98\x80.exe", "\xF0\x9F\x9A\x80 Launch \xF0\x9F\x98\x80"},
 };
 
@@ -117,8 +123,9 @@ TEST_F(ManagerText, ATitleTooLongInTheFileIsCutToTwentyThreeWholeCharacters)
         emoji += "\xF0\x9F\x98\x80";
         greek += "\xCE\xA9";
     }
-    session.writeFile("kelvane.ini", "[Applications]\nApp1=a\nTitle1=" + greek + "\nApp2=b\nTitle2=" + emoji
-        + "\nApp3=c\nTitle3=Caf\xC3\xA9 " + greek + "\n");
+    session.writeFile("kelvane.ini",
+        "[Applications]\nApp1=a\nTitle1=" + greek + "\nApp2=b\nTitle2=" + emoji + "\nApp3=c\nTitle3=Caf\xC3\xA9 "
+            + greek + "\n");
     session.start();
     EXPECT_EQ(std::string(AppListRecord(0)->Title), greek.substr(0, 23 * 2));
     EXPECT_EQ(std::string(AppListRecord(1)->Title), emoji.substr(0, 22 * 4)) << "as many as the field holds";
@@ -131,16 +138,25 @@ TEST_F(ManagerText, ALatinOneFileSurvivesALoadAndASaveUnchanged)
     const std::string directory = session.path("Caf\xE9");
     std::filesystem::create_directories(directory);
     const std::string program = session.copyFixture("icons32.exe", "Caf\xE9/cr\xE8me.exe");
-    const std::string file = "[Other]\nNote=d\xE9j\xE0 vu\n\n[Applications]\nApp1=" + program + " --r\xE9gion=\xC9" "cosse\nWorkDir1=" + directory
-        + "/\nTitle1=Cr\xE8me br\xFBl\xE9" "e\nButtonX1=10\nButtonY1=10\nIconFile1=" + program
-        + "\nIconIndex1=0\n";
+    const std::string file = "[Other]\nNote=d\xE9j\xE0 vu\n\n[Applications]\nApp1=" + program
+        + " --r\xE9gion=\xC9"
+          "cosse\nWorkDir1="
+        + directory
+        + "/\nTitle1=Cr\xE8me br\xFBl\xE9"
+          "e\nButtonX1=10\nButtonY1=10\nIconFile1="
+        + program + "\nIconIndex1=0\n";
     session.writeFile("kelvane.ini", file);
     session.start();
     session.systemCommand(SC_RESTORE);
     session.selectProgram(0);
-    EXPECT_EQ(session.text(IDC_TITLE), "Cr\xE8me br\xFBl\xE9" "e");
+    EXPECT_EQ(session.text(IDC_TITLE),
+        "Cr\xE8me br\xFBl\xE9"
+        "e");
     session.press(IDC_MODIFY);
-    EXPECT_EQ(AppListRecord(0)->CommandLine, program + " --r\xE9gion=\xC9" "cosse");
+    EXPECT_EQ(AppListRecord(0)->CommandLine,
+        program
+            + " --r\xE9gion=\xC9"
+              "cosse");
     session.systemCommand(CM_SAVESETTINGS);
     EXPECT_EQ(session.readFile("kelvane.ini"), file);
 }

@@ -1,11 +1,11 @@
 // Characters of our UTF-8 text, cuts on character boundaries, and case folding by the ASCII rule.
 
-#include <gtest/gtest.h>
+#include "platform/base/text.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/base/text.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,18 +19,18 @@ TEST(TextCharacters, WellFormedSequencesAreOneCharacterAndEveryOtherByteIsOneOfI
     };
     const Case cases[] = {
         {"A", U'A', 1, true},
-        {"\xC3\xA9", U'\u00E9', 2, true},           // é
-        {"\xCE\xA9", U'\u03A9', 2, true},           // Ω
-        {"\xD0\x9F", U'\u041F', 2, true},           // П
-        {"\xE6\x97\xA5", U'\u65E5', 3, true},       // 日
+        {"\xC3\xA9", U'\u00E9', 2, true},             // é
+        {"\xCE\xA9", U'\u03A9', 2, true},             // Ω
+        {"\xD0\x9F", U'\u041F', 2, true},             // П
+        {"\xE6\x97\xA5", U'\u65E5', 3, true},         // 日
         {"\xF0\x9F\x98\x80", U'\U0001F600', 4, true}, // an emoji
-        {"\xE9t\xE9", 0xE9, 1, false},              // Latin-1 é: a lone byte
-        {"\xE6\x97", 0xE6, 1, false},               // a character cut short
-        {"\x80", 0x80, 1, false},                   // a continuation byte alone
-        {"\xC0\x80", 0xC0, 1, false},               // an overlong NUL
-        {"\xE0\x80\x80", 0xE0, 1, false},           // an overlong form of three bytes
-        {"\xED\xA0\x80", 0xED, 1, false},           // a surrogate
-        {"\xF4\x90\x80\x80", 0xF4, 1, false},       // above U+10FFFF
+        {"\xE9t\xE9", 0xE9, 1, false},                // Latin-1 é: a lone byte
+        {"\xE6\x97", 0xE6, 1, false},                 // a character cut short
+        {"\x80", 0x80, 1, false},                     // a continuation byte alone
+        {"\xC0\x80", 0xC0, 1, false},                 // an overlong NUL
+        {"\xE0\x80\x80", 0xE0, 1, false},             // an overlong form of three bytes
+        {"\xED\xA0\x80", 0xED, 1, false},             // a surrogate
+        {"\xF4\x90\x80\x80", 0xF4, 1, false},         // above U+10FFFF
         {"\xFF", 0xFF, 1, false},
     };
     for (const Case& c : cases) {
@@ -67,12 +67,12 @@ TEST(TextCuts, EveryCutFallsOnACharacterBoundary)
     const Case cases[] = {
         {"Notepad", 4, "Note", "Note"},
         {"Caf\xC3\xA9", 4, "Caf", "Caf\xC3\xA9"},
-        {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 3, "\xCE\xA9", "\xCE\xA9\xCE\xBC\xCE\xAD"},         // Ωμέγα
-        {"\xD0\x9F\xD1\x80\xD0\xBE", 5, "\xD0\x9F\xD1\x80", "\xD0\x9F\xD1\x80\xD0\xBE"},               // Про
+        {"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 3, "\xCE\xA9", "\xCE\xA9\xCE\xBC\xCE\xAD"}, // Ωμέγα
+        {"\xD0\x9F\xD1\x80\xD0\xBE", 5, "\xD0\x9F\xD1\x80", "\xD0\x9F\xD1\x80\xD0\xBE"},         // Про
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 5, "\xE6\x97\xA5", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}, // 日本語
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x81", 7, "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81"},
-        {"Caf\xE9s", 4, "Caf\xE9", "Caf\xE9"},     // a Latin-1 byte is a character of its own
-        {"a\xE6\x97", 2, "a\xE6", "a\xE6"},        // so are the bytes of a character cut short
+        {"Caf\xE9s", 4, "Caf\xE9", "Caf\xE9"}, // a Latin-1 byte is a character of its own
+        {"a\xE6\x97", 2, "a\xE6", "a\xE6"},    // so are the bytes of a character cut short
         {"\xE6\x97\xA5", 0, "", ""},
         {"short", 99, "short", "short"},
     };
@@ -80,7 +80,8 @@ TEST(TextCuts, EveryCutFallsOnACharacterBoundary)
         EXPECT_EQ(platform::CutToBytes(c.text, c.limit), c.byBytes) << c.text << " " << c.limit;
         EXPECT_EQ(platform::CutToCharacters(c.text, c.limit), c.byCharacters) << c.text << " " << c.limit;
         char buffer[128];
-        const int copied = platform::CopyToBuffer(c.text, buffer, static_cast<int>(std::min<std::size_t>(c.limit + 1, sizeof buffer)));
+        const int copied = platform::CopyToBuffer(c.text, buffer,
+            static_cast<int>(std::min<std::size_t>(c.limit + 1, sizeof buffer)));
         EXPECT_EQ(std::string(buffer), c.byBytes) << c.text << " " << c.limit;
         EXPECT_EQ(copied, static_cast<int>(c.byBytes.size()));
     }

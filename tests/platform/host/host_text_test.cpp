@@ -1,13 +1,12 @@
 // The one pair of conversions between our UTF-8 text and the toolkit's: well-formed text both
 // ways byte for byte, lone bytes shown as Latin-1 and given back as they were while unedited.
 
-#include <gtest/gtest.h>
+#include "platform/host/host_text.h"
 
 #include <string>
 
 #include <QString>
-
-#include "platform/host/host_text.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,11 +16,11 @@ using platform::host::ToHostText;
 TEST(HostText, TextInEveryScriptGoesThereAndBackByteForByte)
 {
     const std::string texts[] = {
-        "Caf\xC3\xA9 cr\xC3\xA8me",                          // Latin
-        "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",          // Greek
+        "Caf\xC3\xA9 cr\xC3\xA8me",                                                            // Latin
+        "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",                                            // Greek
         "/home/\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B/calc", // Cyrillic path
-        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",              // CJK
-        "\xF0\x9F\x9A\x80 launch",                           // an emoji, outside the basic plane
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",                                                // CJK
+        "\xF0\x9F\x9A\x80 launch", // an emoji, outside the basic plane
         "",
     };
     for (const std::string& text : texts) {
@@ -50,7 +49,9 @@ TEST(HostText, ALoneSurrogateBecomesTheReplacementCharacter)
     QString text = QStringLiteral("a");
     text.append(QChar(0xD83D));
     text.append(u'b');
-    EXPECT_EQ(FromHostText(text), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(FromHostText(text),
+        "a\xEF\xBF\xBD"
+        "b");
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 // back byte for byte; what the user types arrives as UTF-8, one WM_CHAR per byte; limits count
 // characters; bytes that are not UTF-8 survive as long as the user leaves them alone.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <gtest/gtest.h>
 
 #include "launcher/resources/kelvane_resources.h"
 #include "platform/base/values/controls.h"
@@ -46,10 +45,14 @@ struct Sample {
 
 // Titles and paths as a Linux user has them, and one from an older Latin-1 file.
 const Sample samples[] = {
-    {"Latin", "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"},
+    {"Latin",
+        "Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+        "e"},
     {"Greek", "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1 \xCE\xB1\xCF\x81\xCF\x87\xCE\xB5\xCE\xAF\xCE\xBF"},
-    {"Cyrillic", "/home/\xD0\xB0\xD0\xBD\xD1\x8F/\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B/calc"},
-    {"CJK", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB0\xE3\x83\xA9\xE3\x83\xA0"},
+    {"Cyrillic",
+        "/home/\xD0\xB0\xD0\xBD\xD1\x8F/\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B/calc"},
+    {"CJK",
+        "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB0\xE3\x83\xA9\xE3\x83\xA0"},
     {"emoji", "\xF0\x9F\x9A\x80 Launch \xF0\x9F\x98\x80"},
     {"Latin-1", "Caf\xE9 \xC4rger"},
 };
@@ -60,8 +63,7 @@ QString Shown(const std::string& text)
     return text == samples[5].text ? QStringLiteral(u"Café Ärger") : QString::fromUtf8(text);
 }
 
-template <class Widget>
-Widget* HostWidgetOf(HWND window)
+template <class Widget> Widget* HostWidgetOf(HWND window)
 {
     const auto* record = platform::FindWindowRecord(window);
     return record && record->surface ? record->surface->widget()->findChild<Widget*>() : nullptr;
@@ -199,13 +201,20 @@ TEST_F(ControlText, LatinOneBytesSurviveUntilTheUserEditsThem)
 
 TEST_F(ControlText, SelectionPositionsAreBytes)
 {
-    SetDlgItemText(dialog, IdcWorkDir, "\xCE\xA9\xCE\xBC" "A\xF0\x9F\x98\x80" "B"); // ΩμA😀B
+    SetDlgItemText(dialog, IdcWorkDir,
+        "\xCE\xA9\xCE\xBC"
+        "A\xF0\x9F\x98\x80"
+        "B"); // ΩμA😀B
     SendMessage(Field(IdcWorkDir), EM_SETSEL, 0, MAKELPARAM(2, 9));
-    EXPECT_EQ(HostWidgetOf<QLineEdit>(Field(IdcWorkDir))->selectedText(), QString::fromUtf8("\xCE\xBC" "A\xF0\x9F\x98\x80"));
+    EXPECT_EQ(HostWidgetOf<QLineEdit>(Field(IdcWorkDir))->selectedText(),
+        QString::fromUtf8("\xCE\xBC"
+                          "A\xF0\x9F\x98\x80"));
     EXPECT_EQ(static_cast<DWORD>(SendMessage(Field(IdcWorkDir), EM_GETSEL, 0, 0)), static_cast<DWORD>(MAKELONG(2, 9)));
     SetFocus(Field(IdcWorkDir));
     TypeOnHost(HostWidgetOf<QLineEdit>(Field(IdcWorkDir)), "x");
-    EXPECT_EQ(Text(IdcWorkDir), "\xCE\xA9x" "B");
+    EXPECT_EQ(Text(IdcWorkDir),
+        "\xCE\xA9x"
+        "B");
     EXPECT_EQ(static_cast<DWORD>(SendMessage(Field(IdcWorkDir), EM_GETSEL, 0, 0)), static_cast<DWORD>(MAKELONG(3, 3)));
 }
 
@@ -225,7 +234,8 @@ TEST_F(ControlText, AProgramWindowGetsACharacterAsItsUtf8BytesOneWmCharEach)
     SetWindowLongPtr(window, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&RecordCharacters));
     SetFocus(window);
     characters.clear();
-    PressOnHost(platform::FindWindowRecord(window)->surface->widget(), QString::fromUtf8("a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"));
+    PressOnHost(platform::FindWindowRecord(window)->surface->widget(),
+        QString::fromUtf8("a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"));
     test::PumpMessages();
     EXPECT_EQ(characters, (std::vector<unsigned>{'a', 0xC3, 0xA9, 0xE6, 0x97, 0xA5, 0xF0, 0x9F, 0x98, 0x80}));
     DestroyWindow(window);
