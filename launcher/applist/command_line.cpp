@@ -6,12 +6,12 @@ CommandLineParts SplitCommandLine(std::string_view commandLine)
 {
     if (commandLine.starts_with('"')) {
         if (const auto closing = commandLine.find('"', 1); closing != std::string_view::npos)
-            return { commandLine.substr(1, closing - 1), commandLine.substr(closing + 1) };
+            return {commandLine.substr(1, closing - 1), commandLine.substr(closing + 1)};
     }
     const auto separator = commandLine.find_first_of(" \t");
     if (separator == std::string_view::npos)
-        return { commandLine, {} };
-    return { commandLine.substr(0, separator), commandLine.substr(separator + 1) };
+        return {commandLine, {}};
+    return {commandLine.substr(0, separator), commandLine.substr(separator + 1)};
 }
 
 std::string QuotedProgram(std::string_view path)

@@ -71,13 +71,14 @@ std::int16_t readInteger(const char* name, int entry, int fallback)
     return static_cast<std::int16_t>(static_cast<int>(pattern));
 }
 
-// Fills record from entry's keys, commandLine being its App value; a Title too long for its
-// field is cut to 23 characters, other texts to their fields.
+// Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
+// characters, and to what its field holds; other texts to their fields.
 void readEntry(int entry, const char* commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
     ProbedValue value;
-    CopyToField(record.Title, readText("Title", entry, value) ? value : "Unknown");
+    const bool hasTitle = readText("Title", entry, value);
+    CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
     CopyToField(record.WorkDir, readText("WorkDir", entry, value) ? value : "");
     record.cutOnLoad = tooLongForAField(commandLine) || tooLongForAField(value);
     record.ButtonX = readInteger("ButtonX", entry, DefaultButtonPosition);
@@ -85,9 +86,6 @@ void readEntry(int entry, const char* commandLine, AppData& record)
     CopyToField(record.IconFile, readText("IconFile", entry, value) ? value : record.CommandLine);
     record.IconIndex = readInteger("IconIndex", entry, 0);
 }
-
-// A position travels sign-extended, so the receiver reads the same value from the low word.
-WPARAM positionParameter(std::int16_t coordinate) { return static_cast<WPARAM>(static_cast<LPARAM>(coordinate)); }
 
 bool writeText(const char* name, int entry, LPCSTR value)
 {
@@ -143,8 +141,8 @@ int LoadSettings(HWND manager)
         }
         const AppData& added = *record.release();
         SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
-        SendMessage(GetParent(manager), UM_CREATEBUTTON, positionParameter(added.ButtonX),
-            static_cast<LPARAM>(added.ButtonY));
+        SendMessage(GetParent(manager), UM_CREATEBUTTON, static_cast<WPARAM>(PositionParameter(added.ButtonX)),
+            PositionParameter(added.ButtonY));
     }
     return entry - 1;
 }

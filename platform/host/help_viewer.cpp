@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/host/application.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -30,9 +31,9 @@ Viewer makeViewer(const HelpDocument& document)
     Viewer viewer(new QTextBrowser);
     viewer->setOpenExternalLinks(true);
     viewer->resize(640, 480);
-    const QString name = QString::fromStdString(document.name);
-    if (!document.path.empty() && QFileInfo(QString::fromStdString(document.path)).isReadable()) {
-        viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(document.path)), QTextDocument::HtmlResource);
+    const QString name = ToHostText(document.name);
+    if (!document.path.empty() && QFileInfo(ToHostText(document.path)).isReadable()) {
+        viewer->setSource(QUrl::fromLocalFile(ToHostText(document.path)), QTextDocument::HtmlResource);
         const QString title = viewer->documentTitle();
         viewer->setWindowTitle(title.isEmpty() ? name : title);
     } else {
@@ -70,7 +71,7 @@ std::optional<HelpViewerContent> HelpViewerContentOf(const HelpDocument& documen
     if (found == viewers().end())
         return std::nullopt;
     const QTextBrowser& viewer = *found->second;
-    return HelpViewerContent{viewer.windowTitle().toStdString(), viewer.toPlainText().toStdString(), viewer.isVisible()};
+    return HelpViewerContent{FromHostText(viewer.windowTitle()), FromHostText(viewer.toPlainText()), viewer.isVisible()};
 }
 
 } // namespace platform::host
