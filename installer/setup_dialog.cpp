@@ -8,10 +8,12 @@
 #include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
+#include "platform/user/monitors.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
 
@@ -21,7 +23,8 @@ void centreOnDesktop(HWND dialog)
 {
     RECT desktop;
     RECT own;
-    GetWindowRect(GetDesktopWindow(), &desktop);
+    // The primary monitor's work area: never across two monitors, never under a panel.
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &desktop, 0);
     GetWindowRect(dialog, &own);
     const int x = desktop.left + (platform::Width(desktop) - platform::Width(own)) / 2;
     const int y = desktop.top + (platform::Height(desktop) - platform::Height(own)) / 2;

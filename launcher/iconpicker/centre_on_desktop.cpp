@@ -1,6 +1,8 @@
 #include "launcher/iconpicker/centre_on_desktop.h"
 
 #include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
+#include "platform/user/monitors.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
 
@@ -8,7 +10,8 @@ void CentreOnDesktop(HWND window)
 {
     RECT desktop;
     RECT own;
-    GetWindowRect(GetDesktopWindow(), &desktop);
+    // The primary monitor's work area: never across two monitors, never under a panel.
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &desktop, 0);
     GetWindowRect(window, &own);
     const int x = desktop.left + (platform::Width(desktop) - platform::Width(own)) / 2;
     const int y = desktop.top + (platform::Height(desktop) - platform::Height(own)) / 2;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -29,7 +31,11 @@ Viewer makeViewer(const HelpDocument& document)
 {
     Viewer viewer(new QTextBrowser);
     viewer->setOpenExternalLinks(true);
-    viewer->resize(640, 480);
+    // In the middle of the primary monitor's work area, and no larger than it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const QSize size = QSize(640, 480).boundedTo(work.size() * 9 / 10);
+    viewer->setGeometry(QRect(work.center() - QPoint(size.width() / 2, size.height() / 2), size));
     const QString name = QString::fromStdString(document.name);
     if (!document.path.empty() && QFileInfo(QString::fromStdString(document.path)).isReadable()) {
         viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(document.path)), QTextDocument::HtmlResource);

@@ -85,7 +85,26 @@ void WindowSurface::setShown(bool shown)
 void WindowSurface::setTitle(const std::string& title)
 {
     if (widget_->isWindow())
-        widget_->setWindowTitle(QString::fromLatin1(title.c_str()));
+        widget_->setWindowTitle(QString::fromStdString(title));
+}
+
+void WindowSurface::setRole(WindowRole role)
+{
+    if (!widget_->isWindow() || widget_->role == role)
+        return;
+    widget_->role = role;
+    const bool bypass = role == WindowRole::DesktopObject && DesktopObjectsBypassManager();
+    const bool shown = !widget_->isHidden();
+    widget_->movingItself = true;
+    if (bypass != widget_->bypassesManager) {
+        // A manager reads override redirect only when a window is mapped: the toolkit makes the
+        // window anew, hidden.
+        widget_->bypassesManager = bypass;
+        widget_->setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
+    }
+    ApplyWindowRole(*widget_, role);
+    widget_->setVisible(shown);
+    widget_->movingItself = false;
 }
 
 void WindowSurface::raise() { widget_->raise(); }
