@@ -8,7 +8,10 @@
 namespace platform::host {
 namespace {
 
-RECT toRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+RECT toRect(const QRect& rect)
+{
+    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
 
 ScreenObserver* observer = nullptr;
 
@@ -57,7 +60,8 @@ void SetScreenObserver(ScreenObserver* screenObserver)
         reportChange();
     });
     QObject::connect(application, &QGuiApplication::screenRemoved, application, [](QScreen*) { reportChange(); });
-    QObject::connect(application, &QGuiApplication::primaryScreenChanged, application, [](QScreen*) { reportChange(); });
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, application,
+        [](QScreen*) { reportChange(); });
 }
 
 } // namespace platform::host

@@ -76,7 +76,8 @@ bool DesktopObjectsBypassManager()
     if (!xcb_ewmh_get_wm_name_reply(e, xcb_ewmh_get_wm_name(e, check), &name, nullptr))
         return false;
     const std::string_view manager(name.strings, name.strings_len);
-    const bool resizing = std::find(ResizingManagers.begin(), ResizingManagers.end(), manager) != ResizingManagers.end();
+    const bool resizing
+        = std::find(ResizingManagers.begin(), ResizingManagers.end(), manager) != ResizingManagers.end();
     xcb_ewmh_get_utf8_strings_reply_wipe(&name);
     return resizing;
 }
@@ -98,12 +99,13 @@ void ApplyWindowRole(QWidget& widget, WindowRole role)
     if (desktopObject)
         xcb_icccm_set_wm_class(e->connection, window, WindowClass.size(), WindowClass.data());
 
-    const std::array<xcb_atom_t, 3> ours{
-        e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER};
+    const std::array<xcb_atom_t, 3> ours{e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR,
+        e->_NET_WM_STATE_SKIP_PAGER};
     if (!widget.isVisible()) {
         // Read by the manager when the window is mapped.
         std::vector<xcb_atom_t> states = currentStates(*e, window);
-        std::erase_if(states, [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
+        std::erase_if(states,
+            [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
         if (desktopObject)
             states.insert(states.end(), ours.begin(), ours.end());
         xcb_ewmh_set_wm_state(e, window, static_cast<std::uint32_t>(states.size()), states.data());

@@ -92,7 +92,8 @@ void ScreenLayoutChanged()
     auto rects = monitorRects();
     auto& known = knownMonitors();
     const bool same = rects.size() == known.size()
-        && std::equal(rects.begin(), rects.end(), known.begin(), [](const RECT& a, const RECT& b) { return sameRect(a, b); });
+        && std::equal(rects.begin(), rects.end(), known.begin(),
+            [](const RECT& a, const RECT& b) { return sameRect(a, b); });
     if (same)
         return;
     known = std::move(rects);

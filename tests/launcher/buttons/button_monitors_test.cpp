@@ -21,8 +21,8 @@ const Monitor right{RECT{1024, 0, 2304, 1024}, RECT{1024, 0, 2304, 1024}};
 class ButtonOnMonitors : public test::ButtonTest {
 protected:
     std::vector<Monitor> monitors{primary, right};
-    platform::Seam<std::vector<Monitor>()>::Override layout =
-        platform::screenLayoutSeam().replace([this] { return monitors; });
+    platform::Seam<std::vector<Monitor>()>::Override layout
+        = platform::screenLayoutSeam().replace([this] { return monitors; });
 
     static POINT TopLeft(HWND window)
     {

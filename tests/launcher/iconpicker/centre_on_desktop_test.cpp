@@ -1,9 +1,10 @@
 // Centring a dialog as it opens: on the primary monitor's work area, never across monitors.
+#include "launcher/iconpicker/centre_on_desktop.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "launcher/iconpicker/centre_on_desktop.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/host/screen.h"
 #include "platform/user/monitors.h"

@@ -1,5 +1,7 @@
 // Desktop objects and the work area: which top-level windows the desktop is told are part of
 // it, and the row of desktop icons, which keeps to the primary monitor's work area as it changes.
+#include "platform/user/desktop_object.h"
+
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/host/screen.h"
-#include "platform/user/desktop_object.h"
 #include "platform/user/menu_popup.h"
 #include "platform/user/monitors.h"
 #include "platform/user/window.h"
@@ -78,8 +79,8 @@ protected:
     // The primary monitor, first with a panel along its bottom, and a second one on its right.
     std::vector<Monitor> monitors{Monitor{RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 740}},
         Monitor{RECT{1024, 0, 2304, 1024}, RECT{1024, 0, 2304, 1024}}};
-    platform::Seam<std::vector<Monitor>()>::Override layout =
-        platform::screenLayoutSeam().replace([this] { return monitors; });
+    platform::Seam<std::vector<Monitor>()>::Override layout
+        = platform::screenLayoutSeam().replace([this] { return monitors; });
 
     static RECT RectOf(HWND window)
     {
