@@ -19,6 +19,8 @@ packages=(
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind
+  # installing and packaging: man pages, desktop entries, the Debian package and its checks
+  man-db groff-base desktop-file-utils dpkg-dev lintian
 )
 
 missing=()

@@ -8,8 +8,8 @@ namespace platform {
 
 class InstanceLock {
 public:
-    // Tries to take the lock for the named program on the current display.
-    explicit InstanceLock(const std::string& programName);
+    // Tries to take the lock for the named program on the named display (":0"; empty for none).
+    InstanceLock(const std::string& programName, const std::string& displayName);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
