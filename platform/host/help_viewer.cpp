@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -30,7 +32,11 @@ Viewer makeViewer(const HelpDocument& document)
 {
     Viewer viewer(new QTextBrowser);
     viewer->setOpenExternalLinks(true);
-    viewer->resize(640, 480);
+    // In the middle of the primary monitor's work area, and no larger than it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const QSize size = QSize(640, 480).boundedTo(work.size() * 9 / 10);
+    viewer->setGeometry(QRect(work.center() - QPoint(size.width() / 2, size.height() / 2), size));
     const QString name = ToHostText(document.name);
     if (!document.path.empty() && QFileInfo(ToHostText(document.path)).isReadable()) {
         viewer->setSource(QUrl::fromLocalFile(ToHostText(document.path)), QTextDocument::HtmlResource);

@@ -89,6 +89,25 @@ void WindowSurface::setTitle(const std::string& title)
         widget_->setWindowTitle(ToHostText(title));
 }
 
+void WindowSurface::setRole(WindowRole role)
+{
+    if (!widget_->isWindow() || widget_->role == role)
+        return;
+    widget_->role = role;
+    const bool bypass = role == WindowRole::DesktopObject && DesktopObjectsBypassManager();
+    const bool shown = !widget_->isHidden();
+    widget_->movingItself = true;
+    if (bypass != widget_->bypassesManager) {
+        // A manager reads override redirect only when a window is mapped: the toolkit makes the
+        // window anew, hidden.
+        widget_->bypassesManager = bypass;
+        widget_->setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
+    }
+    ApplyWindowRole(*widget_, role);
+    widget_->setVisible(shown);
+    widget_->movingItself = false;
+}
+
 void WindowSurface::raise() { widget_->raise(); }
 
 void WindowSurface::activate()
