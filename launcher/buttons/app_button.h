@@ -33,6 +33,7 @@ protected:
     void EvSetFocus(HWND lostFocus);
     void EvKillFocus(HWND gainedFocus);
     void EvDropFiles(HDROP drop);
+    LRESULT EvDisplayChange(WPARAM bitsPerPixel, LPARAM size);
 
 private:
     struct IconRelease {

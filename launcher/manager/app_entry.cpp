@@ -4,7 +4,6 @@
 #include "launcher/applist/array.h"
 #include "launcher/applist/settings.h"
 #include "launcher/buttons/button_record_lookup.h"
-#include "launcher/iconpicker/centre_on_desktop.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
@@ -25,6 +24,7 @@
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
+#include "platform/user/window_centring.h"
 #include "platform/user/window_class.h"
 
 namespace {
@@ -102,7 +102,7 @@ bool AppEntry::EvInitDialog(HWND focus)
     SetClassLongPtr(dialog, GCW_HICON, reinterpret_cast<std::uintptr_t>(AppIcon));
     SetWindowText(dialog, "Kelvane v2.0");
     DragAcceptFiles(dialog, TRUE);
-    CentreOnDesktop(dialog);
+    platform::CentreOnDesktop(dialog);
     addSystemMenuItems();
     ManagerHwnd = dialog;
     if (LoadSettings(dialog) == 0) {

@@ -32,6 +32,7 @@ struct HGDIOBJ__;
 struct HMENU__;
 struct HGLOBAL__;
 struct HDROP__;
+struct HMONITOR__;
 
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
@@ -45,6 +46,7 @@ using HFONT = HGDIOBJ;
 using HMENU = HMENU__*;
 using HGLOBAL = HGLOBAL__*;
 using HDROP = HDROP__*;
+using HMONITOR = HMONITOR__*;
 
 struct RECT {
     int left = 0;

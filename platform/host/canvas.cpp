@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -28,6 +29,12 @@ Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
 {
 }
 
+void Canvas::begin(QPainter& painter) const
+{
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+}
+
 void Canvas::touched(const RECT& rect)
 {
     if (widget_)
@@ -38,8 +45,7 @@ void Canvas::touched(const RECT& rect)
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), colour(rgb));
     touched(rect);
 }
@@ -80,8 +86,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
     if (image.empty())
         return;
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.drawImage(x, y, toQImage(image));
     touched(RECT{x, y, x + image.width, y + image.height});
 }
@@ -89,8 +94,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
 void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.setFont(DesktopFont(look.font));
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     int alignment = Qt::AlignLeft;
@@ -108,7 +112,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::TextWordWrap;
     if (!(flags & DT_NOPREFIX))
         alignment |= Qt::TextShowMnemonic;
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     if (look.opaque) {
         const QRect bounds = painter.boundingRect(area, alignment, string);
         painter.fillRect(bounds, colour(look.background));
@@ -121,8 +125,16 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
 SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) const
 {
     const QFontMetrics metrics(DesktopFont(font));
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
+}
+
+void Canvas::paint(const RECT& area, const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(pixels_);
+    begin(painter);
+    draw(painter);
+    touched(area);
 }
 
 } // namespace platform::host

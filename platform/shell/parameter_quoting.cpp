@@ -1,5 +1,7 @@
 #include "platform/shell/parameter_quoting.h"
 
+#include <vector>
+
 #include "platform/shell/parameter_splitting.h"
 
 namespace platform {
@@ -34,11 +36,9 @@ std::string QuoteParameters(std::span<const std::string> arguments)
 
 std::string AppendParameters(std::string_view parameters, std::span<const std::string> arguments)
 {
-    auto words = SplitParameters(parameters);
-    if (!words)
-        return std::string(parameters);
-    words->insert(words->end(), arguments.begin(), arguments.end());
-    return QuoteParameters(*words);
+    std::vector<std::string> words = SplitParameters(parameters);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return QuoteParameters(words);
 }
 
 } // namespace platform

@@ -13,9 +13,7 @@ namespace platform {
 // double-quoted one.
 std::string QuoteParameters(std::span<const std::string> arguments);
 
-// A parameter text that splits into the arguments of parameters followed by the given ones. A
-// parameters text the splitting refuses is given back as it is, so the start fails as it would
-// without the additions.
+// A parameter text that splits into the arguments of parameters followed by the given ones.
 std::string AppendParameters(std::string_view parameters, std::span<const std::string> arguments);
 
 } // namespace platform

@@ -1,42 +1,26 @@
 #include "platform/user/drop_table.h"
 
-#include <cstdint>
-#include <unordered_map>
 #include <utility>
+
+#include "platform/base/handle_table.h"
 
 namespace platform {
 namespace {
 
-struct DropTable {
-    std::unordered_map<std::uintptr_t, DroppedFiles> drops;
-    std::uintptr_t nextHandle = 0x1000;
-};
-
-DropTable& table()
+HandleTable<HDROP, DroppedFiles>& table()
 {
-    static DropTable instance;
+    static HandleTable<HDROP, DroppedFiles> instance(0x1000);
     return instance;
 }
 
 } // namespace
 
-HDROP CreateDrop(DroppedFiles drop)
-{
-    auto& t = table();
-    const std::uintptr_t handle = t.nextHandle++;
-    t.drops.emplace(handle, std::move(drop));
-    return reinterpret_cast<HDROP>(handle);
-}
+HDROP CreateDrop(DroppedFiles drop) { return table().add(std::move(drop)); }
 
-const DroppedFiles* FindDrop(HDROP drop)
-{
-    auto& drops = table().drops;
-    const auto found = drops.find(reinterpret_cast<std::uintptr_t>(drop));
-    return found == drops.end() ? nullptr : &found->second;
-}
+const DroppedFiles* FindDrop(HDROP drop) { return table().find(drop); }
 
-bool DestroyDrop(HDROP drop) { return table().drops.erase(reinterpret_cast<std::uintptr_t>(drop)) != 0; }
+bool DestroyDrop(HDROP drop) { return table().remove(drop); }
 
-std::size_t LiveDropCount() { return table().drops.size(); }
+std::size_t LiveDropCount() { return table().size(); }
 
 } // namespace platform

@@ -47,10 +47,10 @@ protected:
     }
 
     std::vector<platform::ProgramStart> starts;
-    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+    platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
-              return platform::programStartSucceeded;
+              return platform::StartResult{};
           });
 };
 

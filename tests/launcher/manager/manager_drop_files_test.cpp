@@ -13,6 +13,7 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/text_limits.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/window_styles.h"
@@ -144,7 +145,7 @@ TEST_F(ManagerDropFiles, AProgramDroppedOnTheDialogFillsTheFieldsAsBrowseDoes)
 
     // A path longer than the program field takes is refused with a beep.
     session.forgetRecords();
-    drop(session.manager, {"/" + std::string(200, 'x')});
+    drop(session.manager, {"/" + std::string(platform::PathBufferSize, 'x')});
     EXPECT_EQ(session.text(IDC_PROGRAM), tool);
     EXPECT_EQ(session.beeps, std::vector<UINT>{0});
     EXPECT_EQ(platform::LiveDropCount(), 0u);

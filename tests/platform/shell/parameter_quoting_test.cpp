@@ -31,14 +31,9 @@ const Arguments awkwardArguments = {
 
 TEST(QuoteParameters, SplitsBackIntoExactlyTheArguments)
 {
-    for (const std::string& argument : awkwardArguments) {
-        const auto split = platform::SplitParameters(platform::QuoteParameters(Arguments{argument}));
-        ASSERT_TRUE(split.has_value()) << argument;
-        EXPECT_EQ(*split, Arguments{argument});
-    }
-    const auto split = platform::SplitParameters(platform::QuoteParameters(awkwardArguments));
-    ASSERT_TRUE(split.has_value());
-    EXPECT_EQ(*split, awkwardArguments);
+    for (const std::string& argument : awkwardArguments)
+        EXPECT_EQ(platform::SplitParameters(platform::QuoteParameters(Arguments{argument})), Arguments{argument});
+    EXPECT_EQ(platform::SplitParameters(platform::QuoteParameters(awkwardArguments)), awkwardArguments);
     EXPECT_EQ(platform::QuoteParameters(Arguments{}), "");
 }
 
@@ -47,18 +42,9 @@ TEST(AppendParameters, TheStoredParametersSplitAsBeforeFollowedByEachAddition)
     const Arguments added = {"/tmp/a file", "/tmp/x;$y 'z'"};
     for (const char* stored :
         {"", "  ", "-v", "-o 'out dir' --flag=\"a b\"", "tail\\", "a\\ b", "don't stop", "\"half open", "$HOME ; ls"}) {
-        const auto expected = platform::SplitParameters(stored);
-        const std::string composed = platform::AppendParameters(stored, added);
-        if (!expected) {
-            // A text the splitting refuses stays refused.
-            EXPECT_EQ(composed, stored);
-            continue;
-        }
-        Arguments arguments = *expected;
+        Arguments arguments = platform::SplitParameters(stored);
         arguments.insert(arguments.end(), added.begin(), added.end());
-        const auto split = platform::SplitParameters(composed);
-        ASSERT_TRUE(split.has_value()) << stored;
-        EXPECT_EQ(*split, arguments) << stored;
+        EXPECT_EQ(platform::SplitParameters(platform::AppendParameters(stored, added)), arguments) << stored;
     }
 }
 
