@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/unique_fd.h"
+
 namespace ardwick {
 
 std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)

@@ -70,8 +70,10 @@ std::vector<ShownOutline>& shownOutlines()
 // would make the windows below it paint again).
 std::unique_ptr<OutlineWindow>& spareWindow()
 {
-    static std::unique_ptr<OutlineWindow> spare;
-    return spare;
+    // Never destroyed: a window still kept when the process ends goes with it and the toolkit,
+    // which is gone by the time static objects are destroyed.
+    static auto* spare = new std::unique_ptr<OutlineWindow>();
+    return *spare;
 }
 
 void retire(std::unique_ptr<OutlineWindow> window)

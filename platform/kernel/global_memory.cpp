@@ -1,11 +1,11 @@
 #include "platform/kernel/global_memory.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <utility>
 
+#include "platform/base/handle_table.h"
 #include "platform/kernel/constants.h"
 
 namespace platform {
@@ -26,8 +26,7 @@ struct Block {
 };
 
 struct GlobalHeap {
-    std::map<std::uintptr_t, Block> blocks;
-    std::uintptr_t nextHandle = 0x3000;
+    HandleTable<HGLOBAL, Block> blocks{0x3000};
     int allocationsAllowed = -1; // negative: no limit
 };
 
@@ -72,52 +71,41 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     if (!block.bytes)
         return nullptr;
     block.size = bytes;
-    auto& h = platform::heap();
-    const auto handle = h.nextHandle++;
-    h.blocks.emplace(handle, std::move(block));
-    return reinterpret_cast<HGLOBAL>(handle);
+    return platform::heap().blocks.add(std::move(block));
 }
 
 HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
+    auto* found = platform::heap().blocks.find(block);
     // A locked block may only move when the caller allows it.
-    if (found == blocks.end() || (found->second.lockCount > 0 && !(flags & GMEM_MOVEABLE))
-        || !platform::mayAllocate(bytes))
+    if (!found || (found->lockCount > 0 && !(flags & GMEM_MOVEABLE)) || !platform::mayAllocate(bytes))
         return nullptr;
-    auto& existing = found->second;
-    auto* grown = static_cast<unsigned char*>(std::realloc(existing.bytes.get(), bytes ? bytes : 1));
+    auto* grown = static_cast<unsigned char*>(std::realloc(found->bytes.get(), bytes ? bytes : 1));
     if (!grown)
         return nullptr;
-    existing.bytes.release();
-    existing.bytes.reset(grown);
-    if ((flags & GMEM_ZEROINIT) && bytes > existing.size)
-        std::memset(grown + existing.size, 0, bytes - existing.size);
-    existing.size = bytes;
+    static_cast<void>(found->bytes.release());
+    found->bytes.reset(grown);
+    if ((flags & GMEM_ZEROINIT) && bytes > found->size)
+        std::memset(grown + found->size, 0, bytes - found->size);
+    found->size = bytes;
     return block;
 }
 
 LPVOID GlobalLock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end())
+    auto* found = platform::heap().blocks.find(block);
+    if (!found)
         return nullptr;
-    ++found->second.lockCount;
-    return found->second.bytes.get();
+    ++found->lockCount;
+    return found->bytes.get();
 }
 
 BOOL GlobalUnlock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end() || found->second.lockCount == 0)
+    auto* found = platform::heap().blocks.find(block);
+    if (!found || found->lockCount == 0)
         return FALSE;
-    return --found->second.lockCount > 0 ? TRUE : FALSE;
+    return --found->lockCount > 0 ? TRUE : FALSE;
 }
 
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    return platform::heap().blocks.erase(reinterpret_cast<std::uintptr_t>(block)) ? nullptr : block;
-}
+HGLOBAL GlobalFree(HGLOBAL block) { return platform::heap().blocks.remove(block) ? nullptr : block; }
