@@ -70,13 +70,14 @@ std::int16_t readInteger(const platform::ProfileSection& section, const char* na
     return static_cast<std::int16_t>(static_cast<int>(pattern));
 }
 
-// Fills record from entry's keys, commandLine being its App value; a Title too long for its
-// field is cut to 23 characters.
+// Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
+// characters, and to what its field holds.
 void readEntry(const platform::ProfileSection& section, int entry, const char* commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
     char value[PathBufferSize];
-    CopyToField(record.Title, readText(section, "Title", entry, value) ? value : "Unknown");
+    const bool hasTitle = readText(section, "Title", entry, value);
+    CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
     CopyToField(record.WorkDir, readText(section, "WorkDir", entry, value) ? value : "");
     record.ButtonX = readInteger(section, "ButtonX", entry, DefaultButtonPosition);
     record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
