@@ -15,7 +15,7 @@
 
 void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles)
 {
-    if (app.cutOnLoad) {
+    if (app.overlong) {
         platform::ReportFailedStart(app.CommandLine,
             "its command line or working directory in kelvane.ini is longer than "
                 + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");

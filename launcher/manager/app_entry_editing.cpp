@@ -177,7 +177,7 @@ void AppEntry::CmModify()
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
     record.DropFiles = acceptsFilesChecked();
-    record.cutOnLoad = false;
+    record.overlong.reset();
     SettingsChanged = 1;
 
     // The new button takes the old one's place; a record whose button could not be made
