@@ -15,6 +15,9 @@ packages=(
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind
+  # the checking build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer
+  # (their runtimes are in libclang-rt-14-dev), and llvm-symbolizer for readable reports
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
