@@ -6,13 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The formatting check (scripts/check-format.sh): KELVANE_CHECK_FORMAT=1 runs it first.
+if [ "${KELVANE_CHECK_FORMAT:-0}" = 1 ]; then
+    bash scripts/check-format.sh
+fi
+# A warning fails the build here (KELVANE_WERROR); the header check is part of the build.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WERROR=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 
 source scripts/sanitizer-options.sh
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DKELVANE_SANITIZE=ON -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCHMARKS=OFF
+  -DKELVANE_SANITIZE=ON -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCHMARKS=OFF -DKELVANE_WERROR=ON
 cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize -LE e2e --output-on-failure --parallel "$(nproc)" --timeout 300
 bash scripts/run-fuzzers.sh 20

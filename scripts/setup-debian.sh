@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # the formatting check (scripts/check-format.sh)
+  clang-format-14
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   libinih-dev libmspack-dev libx11-dev

@@ -52,7 +52,7 @@ std::optional<DrawingTarget> FindDrawingTarget(HWND window)
 {
     if (!registeredTargets)
         return std::nullopt;
-    return registeredTargets->FindDrawingTarget(window);
+    return registeredTargets->findDrawingTarget(window);
 }
 
 DeviceContext* FindDeviceContext(HDC dc)

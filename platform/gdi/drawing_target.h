@@ -21,7 +21,7 @@ struct DrawingTarget {
 class DrawingTargets {
 public:
     // The screen for a null window; nothing for a handle that names no window.
-    virtual std::optional<DrawingTarget> FindDrawingTarget(HWND window) const = 0;
+    virtual std::optional<DrawingTarget> findDrawingTarget(HWND window) const = 0;
 
 protected:
     ~DrawingTargets() = default;

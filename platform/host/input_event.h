@@ -24,7 +24,7 @@ enum class MouseButton { None, Left, Right, Middle };
 struct InputEvent {
     InputKind kind = InputKind::MouseMove;
     HWND window = nullptr;     // the window the host delivered the event to
-    POINT screen;              // cursor position (mouse), new top-left corner (Moved)
+    POINT screen{};            // cursor position (mouse), new top-left corner (Moved)
     MouseButton button = MouseButton::None;
     bool leftHeld = false;
     bool rightHeld = false;
@@ -35,10 +35,10 @@ struct InputEvent {
     int virtualKey = 0;
     int scanCode = 0;
     bool autoRepeat = false;
-    std::string text;          // characters a key press types
+    std::string text{};        // characters a key press types
     UINT notificationCode = 0;
     DWORD time = 0;            // milliseconds
-    std::shared_ptr<void> hostEvent; // the host's own event, for controls that replay it
+    std::shared_ptr<void> hostEvent{}; // the host's own event, for controls that replay it
 };
 
 } // namespace platform

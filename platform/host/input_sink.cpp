@@ -14,7 +14,7 @@ void SetInputSink(InputSink* sink) { registeredSink = sink; }
 void ReportInput(InputEvent event)
 {
     if (registeredSink)
-        registeredSink->ReceiveInput(std::move(event));
+        registeredSink->receiveInput(std::move(event));
 }
 
 } // namespace platform::host

@@ -8,7 +8,7 @@ namespace platform::host {
 
 class InputSink {
 public:
-    virtual void ReceiveInput(InputEvent event) = 0;
+    virtual void receiveInput(InputEvent event) = 0;
 
 protected:
     ~InputSink() = default;

@@ -15,11 +15,11 @@ struct DialogTemplate {
     int y = 0;
     int cx = 0;
     int cy = 0;
-    std::string caption;
+    std::string caption{};
     int pointSize = 0;     // the FONT statement; set only when style has DS_SETFONT
-    std::string faceName;
-    std::string className; // empty: the standard dialog class
-    std::vector<DialogItemTemplate> items; // in template order, which is also the tab order
+    std::string faceName{};
+    std::string className{}; // empty: the standard dialog class
+    std::vector<DialogItemTemplate> items{}; // in template order, which is also the tab order
 };
 
 } // namespace platform

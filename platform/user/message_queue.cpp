@@ -31,7 +31,7 @@ Queue& queue()
 class QueueInputSink final : public host::InputSink {
 public:
     QueueInputSink() { host::SetInputSink(this); }
-    void ReceiveInput(InputEvent event) override { QueueInput(std::move(event)); }
+    void receiveInput(InputEvent event) override { QueueInput(std::move(event)); }
 };
 
 QueueInputSink inputSink;

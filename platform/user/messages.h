@@ -10,7 +10,7 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     DWORD time = 0;
-    POINT pt;
+    POINT pt{};
 };
 
 inline constexpr UINT PM_NOREMOVE = 0x0000;

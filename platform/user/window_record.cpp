@@ -30,7 +30,7 @@ class WindowDrawingTargets final : public DrawingTargets {
 public:
     WindowDrawingTargets() { SetDrawingTargets(this); }
 
-    std::optional<DrawingTarget> FindDrawingTarget(HWND window) const override
+    std::optional<DrawingTarget> findDrawingTarget(HWND window) const override
     {
         DrawingTarget target;
         if (!window) {

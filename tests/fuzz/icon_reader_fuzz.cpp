@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto icons = platform::ReadIconContainer(platform::MemoryIconBytes(std::as_bytes(std::span(data, size))));
     fuzz::Require(icons.size() <= platform::largestIconCount, "at most largestIconCount icons");
     for (const auto& icon : icons) {
-        fuzz::Require(icon.width == platform::extractedIconSide && icon.height == platform::extractedIconSide, "every icon is 32 x 32");
+        fuzz::Require(icon.width == platform::extractedIconSide && icon.height == platform::extractedIconSide,
+            "every icon is 32 x 32");
         fuzz::Require(icon.pixels.size() == static_cast<std::size_t>(icon.width) * icon.height, "every pixel is there");
         fuzz::Require(!platform::IsBlankImage(icon), "no icon is blank");
     }

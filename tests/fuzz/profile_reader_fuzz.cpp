@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     platform::ProfileFile file(std::vector<char>(data, data + size));
     const auto other = Copied(file.value("Fuzz", "Other"));
-    const platform::ProfileChange change {platform::ProfileChange::Kind::setValue, "Fuzz", "Key", "written value"};
+    const platform::ProfileChange change{platform::ProfileChange::Kind::setValue, "Fuzz", "Key", "written value"};
     if (const auto edit = file.plan(change)) {
         file.apply(*edit);
         fuzz::Require(file.size() == edit->sizeAfter, "the size planned is the size made");
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(reread.value("Fuzz", "Key") == "written value", "a value written reads back from the text");
     fuzz::Require(Copied(reread.value("Fuzz", "Other")) == other, "another key keeps its value in the text");
 
-    const platform::ProfileChange erase {platform::ProfileChange::Kind::eraseSection, "Fuzz", {}, {}};
+    const platform::ProfileChange erase{platform::ProfileChange::Kind::eraseSection, "Fuzz", {}, {}};
     if (const auto edit = reread.plan(erase))
         reread.apply(*edit);
     fuzz::Require(!reread.value("Fuzz", "Key"), "a deleted section's keys are gone");

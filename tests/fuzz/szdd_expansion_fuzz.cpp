@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expanded < 0)
         return 0;
     struct stat written {};
-    fuzz::Require(::fstat(destination.get(), &written) == 0 && written.st_size == expanded, "the size reported is the size written");
+    fuzz::Require(::fstat(destination.get(), &written) == 0 && written.st_size == expanded,
+        "the size reported is the size written");
     fuzz::Require(HeaderLength(data, size) == static_cast<std::uint32_t>(expanded), "the size written is the header's");
     return 0;
 }

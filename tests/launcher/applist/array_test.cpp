@@ -16,10 +16,12 @@ TEST(Array, GrowsByItsStepAndKeepsTheOrder)
     EXPECT_EQ(list.Count(), 0);
     for (int i = 0; i < 21; ++i) {
         ASSERT_EQ(list.Add(&items[i]), 0);
-        if (i == 10)
+        if (i == 10) {
             EXPECT_EQ(list.GetCapacity(), 15u);
-        if (i == 15)
+        }
+        if (i == 15) {
             EXPECT_EQ(list.GetCapacity(), 20u);
+        }
     }
     EXPECT_EQ(list.GetCapacity(), 25u);
     for (int i = 0; i < 21; ++i)

@@ -269,7 +269,7 @@ TEST_F(IconPicker, EscAndTheSystemMenusCloseEndItLikeCancel)
         driver.press(IDC_NEXTICON);
         driver.then([escape](HWND picker) {
             if (escape) {
-                MSG key { GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0 };
+                MSG key{.hwnd = GetFocus(), .message = WM_KEYDOWN, .wParam = VK_ESCAPE};
                 IsDialogMessage(picker, &key);
             } else
                 SendMessage(picker, WM_SYSCOMMAND, SC_CLOSE, 0);

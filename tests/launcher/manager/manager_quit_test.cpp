@@ -69,8 +69,9 @@ TEST(ManagerQuit, QuestionsComeInOrderAndTheirAnswersDecide)
         EXPECT_EQ(IsWindow(button) == FALSE, c.quits);
         EXPECT_EQ(test::LauncherSession::quitPosted(), c.quits);
         EXPECT_EQ(run.readFile("kelvane.ini").find("Stray1") == std::string::npos, c.saves);
-        if (!c.quits)
+        if (!c.quits) {
             EXPECT_EQ(SettingsChanged, c.changed ? 1 : 0) << "No to quitting leaves the flag alone";
+        }
     }
 }
 

@@ -31,7 +31,6 @@ namespace {
 HINSTANCE Launcher() { return platform::RegisterModule({"/opt/test/kelvane", KelvaneResources()}); }
 
 constexpr int IdcProgram = 101;
-constexpr int IdcIconFile = 107;
 constexpr int IdcTitle = 105;
 constexpr int IdcWorkDir = 130;
 constexpr int IdcBrowse = 110;
