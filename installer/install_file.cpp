@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "installer/lz_file_handle.h"
@@ -15,35 +19,69 @@ bool isSameExistingFile(const struct stat& source, const char* target)
     return ::stat(target, &existing) == 0 && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino;
 }
 
-// Opens the staging file for creation and copies the open source into it, expanding it.
-// Returns LZCopy's result; the staging file is closed before this returns.
-LONG copyInto(const ardwick::LzFileHandle& source, const std::string& stagingPath)
+std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
+
+// Why LZCopy failed, in words; writeError is the error number of a failed write, if any.
+std::string copyFailureReason(LONG result, int writeError)
+{
+    switch (result) {
+    case LZERROR_READ: return "cannot read it, or its compressed data ends early";
+    case LZERROR_WRITE: return "cannot write the copy: " + systemReason(writeError);
+    case LZERROR_UNKNOWNALG: return "it is compressed with an unknown method";
+    case LZERROR_GLOBALLOC: return "not enough memory to expand it";
+    default: return "copying failed (error " + std::to_string(result) + ")";
+    }
+}
+
+// Opens the staging file for creation and copies the open source into it, expanding it. Returns
+// nothing when the copy is complete, else why not; the staging file is closed before this returns.
+std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const std::string& stagingPath)
 {
     std::string name = stagingPath;
-    OFSTRUCT info;
+    OFSTRUCT info{};
     const ardwick::LzFileHandle target(LZOpenFile(name.data(), &info, OF_CREATE));
     if (!target.IsOpen())
-        return LZERROR_BADOUTHANDLE;
-    return LZCopy(source.Get(), target.Get());
+        return "cannot create the copy: " + systemReason(info.nErrCode);
+    errno = 0;
+    const LONG copied = LZCopy(source.Get(), target.Get());
+    if (copied < 0)
+        return copyFailureReason(copied, errno);
+    return std::nullopt;
+}
+
+// Copies source to target; nothing when it was copied, else why not.
+std::optional<std::string> copyFile(const char* source, const char* target)
+{
+    std::string sourceName = source;
+    OFSTRUCT sourceInfo{};
+    ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
+    if (!sourceFile.IsOpen())
+        return systemReason(sourceInfo.nErrCode);
+    struct stat sourceStatus {};
+    if (::stat(source, &sourceStatus) != 0)
+        return systemReason(errno);
+    if (isSameExistingFile(sourceStatus, target))
+        return std::nullopt;
+
+    auto staging = ardwick::StagingFile::CreateBeside(target);
+    if (!staging)
+        return "cannot create a file in the target directory: " + systemReason(errno);
+    if (auto failure = copyInto(sourceFile, staging->Path()))
+        return failure;
+    sourceFile.Close();
+    if (!staging->ReplaceTarget(sourceStatus.st_mode & 0777))
+        return "cannot put the copy in place: " + systemReason(errno);
+    return std::nullopt;
 }
 
 } // namespace
 
 int InstallFile(const char* source, const char* target)
 {
-    std::string sourceName = source;
-    OFSTRUCT sourceInfo;
-    ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
-    struct stat sourceStatus {};
-    if (!sourceFile.IsOpen() || ::stat(source, &sourceStatus) != 0)
-        return 0;
-    if (isSameExistingFile(sourceStatus, target))
+    const auto failure = copyFile(source, target);
+    if (!failure)
         return 1;
-
-    auto staging = ardwick::StagingFile::CreateBeside(target);
-    if (!staging)
-        return 0;
-    const LONG copied = copyInto(sourceFile, staging->Path());
-    sourceFile.Close();
-    return copied >= 0 && staging->ReplaceTarget(sourceStatus.st_mode & 0777) ? 1 : 0;
+    // The message box only says that setup failed; which file and why go to the terminal.
+    std::fprintf(stderr, "ardwick: cannot copy %s to %s: %s\n", source, target, failure->c_str());
+    return 0;
 }

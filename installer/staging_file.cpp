@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/unique_fd.h"
+
 namespace ardwick {
 
 std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
 {
     const auto nameStart = target.find_last_of('/') + 1;
     std::string path = target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
-    const int descriptor = ::mkstemp(path.data());
-    if (descriptor < 0)
+    if (!platform::UniqueFd(::mkstemp(path.data())))
         return std::nullopt;
-    ::close(descriptor);
     return StagingFile(std::move(path), target);
 }
 

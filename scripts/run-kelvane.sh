@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$(nproc)" --target kelvane
-exec ./build/launcher/kelvane "$@"
+exec ./build/bin/kelvane "$@"

@@ -80,9 +80,6 @@ void readEntry(int entry, const char* commandLine, AppData& record)
     record.IconIndex = readInteger("IconIndex", entry, 0);
 }
 
-// A position travels sign-extended, so the receiver reads the same value from the low word.
-WPARAM positionParameter(std::int16_t coordinate) { return static_cast<WPARAM>(static_cast<LPARAM>(coordinate)); }
-
 bool writeText(const char* name, int entry, LPCSTR value)
 {
     return WritePrivateProfileString(Section, EntryKey(name, entry), value, SettingsFile) != FALSE;
@@ -137,8 +134,8 @@ int LoadSettings(HWND manager)
         }
         const AppData& added = *record.release();
         SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
-        SendMessage(GetParent(manager), UM_CREATEBUTTON, positionParameter(added.ButtonX),
-            static_cast<LPARAM>(added.ButtonY));
+        SendMessage(GetParent(manager), UM_CREATEBUTTON, static_cast<WPARAM>(PositionParameter(added.ButtonX)),
+            PositionParameter(added.ButtonY));
     }
     return entry - 1;
 }

@@ -2,7 +2,6 @@
 
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
-#include "launcher/iconpicker/centre_on_desktop.h"
 #include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_picker_ids.h"
 #include "launcher/iconpicker/my_static.h"
@@ -15,6 +14,7 @@
 #include "platform/user/icon.h"
 #include "platform/user/message_box.h"
 #include "platform/user/paint.h"
+#include "platform/user/window_centring.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ const TResponseTable& IconEntry::GetResponseTable() const
 bool IconEntry::EvInitDialog(HWND focus)
 {
     TDialog::EvInitDialog(focus);
-    CentreOnDesktop(GetHandle());
+    platform::CentreOnDesktop(GetHandle());
     FileEdit->SetText(PickFile);
     if (PickIndex < 0) {
         setPreviewIcon(nullptr);

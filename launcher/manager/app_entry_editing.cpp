@@ -33,9 +33,6 @@ namespace {
 constexpr std::int16_t NewButtonPosition = 10;
 constexpr char NoMemory[] = "Memory Resources Unavailable To Make Icon";
 
-// A position travels sign-extended, so the host reads the same value back from the low word.
-LPARAM PositionParameter(int coordinate) { return static_cast<LPARAM>(static_cast<std::int16_t>(coordinate)); }
-
 } // namespace
 
 void AppEntry::EvProgramSelChange()

@@ -3,13 +3,17 @@
 
 icon_1.ico  the program icon: a grey raised panel holding four raised buttons, two rows of two
 icon_2.ico  the icon of programs without one: a grey screen showing MS DOS, white on blue
+icon_1_16.png, icon_1_48.png  the program icon drawn again at 16 x 16 and 48 x 48 for the
+            desktop's icon theme (the build enlarges icon_1.ico for 32, 64, 128 and 256)
 
-Each file holds one 32 x 32 image in the standard 16-colour palette (4 bits a pixel) with
-its AND mask. Run it again after changing a drawing and commit the .ico files it writes.
+Each .ico file holds one 32 x 32 image in the standard 16-colour palette (4 bits a pixel) with
+its AND mask; the PNG files use the same palette with transparency. Run it again after changing
+a drawing and commit the files it writes.
 """
 
 import pathlib
 import struct
+import zlib
 
 SIZE = 32
 
@@ -26,10 +30,11 @@ TRANSPARENT = None
 
 
 class Canvas:
-    """A 32 x 32 grid of palette indices; None marks a transparent pixel."""
+    """A square grid of palette indices, 32 x 32 unless told; None marks a transparent pixel."""
 
-    def __init__(self):
-        self.pixels = [[TRANSPARENT] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.pixels = [[TRANSPARENT] * size for _ in range(size)]
 
     def fill(self, left, top, right, bottom, colour):
         """Fills the rectangle whose corners are (left, top) and (right, bottom), inclusive."""
@@ -71,15 +76,41 @@ class Canvas:
                     self.pixels[top + dy][left + dx] = colour
 
 
+LAUNCHER_MARKS = (RED, GREEN, BLUE, YELLOW)
+
+
 def launcher_icon():
     canvas = Canvas()
     canvas.panel(1, 1, 30, 30)
-    marks = (RED, GREEN, BLUE, YELLOW)
     for row, top in enumerate((4, 17)):
         for column, left in enumerate((4, 17)):
             canvas.button(left, top, left + 9, top + 9)
             # Each button carries a small coloured picture, as the desktop buttons carry icons.
-            canvas.fill(left + 3, top + 3, left + 5, top + 5, marks[row * 2 + column])
+            canvas.fill(left + 3, top + 3, left + 5, top + 5, LAUNCHER_MARKS[row * 2 + column])
+    return canvas
+
+
+def launcher_icon_16():
+    """The program icon at 16 x 16: the panel fills the square, each button is 5 pixels wide
+    with a one-pixel coloured picture at its centre, two pixels apart."""
+    canvas = Canvas(16)
+    canvas.panel(0, 0, 15, 15)
+    for row, top in enumerate((2, 9)):
+        for column, left in enumerate((2, 9)):
+            canvas.button(left, top, left + 4, top + 4)
+            canvas.fill(left + 2, top + 2, left + 2, top + 2, LAUNCHER_MARKS[row * 2 + column])
+    return canvas
+
+
+def launcher_icon_48():
+    """The program icon at 48 x 48: buttons of 15 pixels with a 5-pixel picture, the same
+    one-pixel lines as at 32."""
+    canvas = Canvas(48)
+    canvas.panel(1, 1, 46, 46)
+    for row, top in enumerate((6, 27)):
+        for column, left in enumerate((6, 27)):
+            canvas.button(left, top, left + 14, top + 14)
+            canvas.fill(left + 5, top + 5, left + 9, top + 9, LAUNCHER_MARKS[row * 2 + column])
     return canvas
 
 
@@ -135,10 +166,28 @@ def ico_bytes(canvas):
     return directory + entry + image
 
 
+def png_bytes(canvas):
+    """The canvas as an 8-bit palette PNG: the 16 colours and a 17th, fully transparent one."""
+    transparent_index = len(PALETTE)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    rows = b"".join(
+        b"\0" + bytes(transparent_index if c is None else c for c in row) for row in canvas.pixels)
+    palette = b"".join(bytes(colour) for colour in PALETTE) + bytes(3)
+    alpha = bytes([255] * len(PALETTE) + [0])
+    header = struct.pack(">IIBBBBB", canvas.size, canvas.size, 8, 3, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette)
+            + chunk(b"tRNS", alpha) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     (here / "icon_1.ico").write_bytes(ico_bytes(launcher_icon()))
     (here / "icon_2.ico").write_bytes(ico_bytes(dos_icon()))
+    (here / "icon_1_16.png").write_bytes(png_bytes(launcher_icon_16()))
+    (here / "icon_1_48.png").write_bytes(png_bytes(launcher_icon_48()))
 
 
 if __name__ == "__main__":

@@ -9,12 +9,16 @@
 namespace platform {
 namespace {
 
-std::string programDirectory()
+std::filesystem::path programFile()
 {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
+    return error ? std::filesystem::path() : program;
 }
+
+// Where an installed program's data lives, from the program's directory: the build sets it from
+// the install layout (bin and share give "../share").
+constexpr std::string_view InstalledDataFromProgram = KELVANE_INSTALLED_DATA_FROM_PROGRAM;
 
 bool isFile(const std::string& path)
 {
@@ -24,7 +28,15 @@ bool isFile(const std::string& path)
 
 } // namespace
 
-std::vector<std::string> HelpFileDirectories() { return {programDirectory(), WindowsDirectory()}; }
+std::vector<std::string> HelpFileDirectories()
+{
+    const auto program = programFile();
+    if (program.empty())
+        return {WindowsDirectory()};
+    const auto directory = program.parent_path();
+    const auto installedData = (directory / InstalledDataFromProgram / program.filename()).lexically_normal();
+    return {directory.string(), installedData.string(), WindowsDirectory()};
+}
 
 std::optional<std::string> FindHelpFile(std::string_view name, const std::vector<std::string>& directories)
 {

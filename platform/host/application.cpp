@@ -1,18 +1,41 @@
 #include "platform/host/application.h"
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QStyleHints>
 
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"
+#include "platform/host/toolkit_start.h"
 
 namespace platform::host {
 namespace {
 
-int applicationArgc = 1;
-char applicationName[] = "kelvane";
-char* applicationArgv[] = {applicationName, nullptr};
+// The application object keeps argc and argv for its whole life: the program's name (which the
+// windows' class hint carries) and the toolkit options from the command line.
+struct ApplicationArguments {
+    std::vector<std::string> texts;
+    std::vector<char*> pointers;
+    int count = 0;
+};
+
+ApplicationArguments& applicationArguments()
+{
+    static ApplicationArguments arguments;
+    if (!arguments.texts.empty())
+        return arguments;
+    arguments.texts = {"kelvane"};
+    for (const auto& argument : ToolkitArguments())
+        arguments.texts.push_back(argument);
+    for (auto& text : arguments.texts)
+        arguments.pointers.push_back(text.data());
+    arguments.pointers.push_back(nullptr);
+    arguments.count = static_cast<int>(arguments.texts.size());
+    return arguments;
+}
 
 } // namespace
 
@@ -21,7 +44,8 @@ void EnsureApplication()
     if (QCoreApplication::instance())
         return;
     // The application object lives until the process ends, as the toolkit expects.
-    auto* application = new QApplication(applicationArgc, applicationArgv);
+    auto& arguments = applicationArguments();
+    auto* application = new QApplication(arguments.count, arguments.pointers.data());
     application->setQuitOnLastWindowClosed(false);
     ApplyClassicLook(*application);
     InstallInputFilter(*application);

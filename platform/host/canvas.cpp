@@ -28,6 +28,12 @@ Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
 {
 }
 
+void Canvas::begin(QPainter& painter) const
+{
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+}
+
 void Canvas::touched(const RECT& rect)
 {
     if (widget_)
@@ -38,8 +44,7 @@ void Canvas::touched(const RECT& rect)
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), colour(rgb));
     touched(rect);
 }
@@ -80,8 +85,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
     if (image.empty())
         return;
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.drawImage(x, y, toQImage(image));
     touched(RECT{x, y, x + image.width, y + image.height});
 }
@@ -89,8 +93,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
 void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.setFont(DesktopFont(look.font));
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     int alignment = Qt::AlignLeft;
@@ -123,6 +126,14 @@ SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) cons
     const QFontMetrics metrics(DesktopFont(font));
     const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
+}
+
+void Canvas::paint(const RECT& area, const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(pixels_);
+    begin(painter);
+    draw(painter);
+    touched(area);
 }
 
 } // namespace platform::host

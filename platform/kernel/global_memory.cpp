@@ -1,9 +1,9 @@
 #include "platform/kernel/global_memory.h"
 
-#include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 
+#include "platform/base/handle_table.h"
 #include "platform/kernel/constants.h"
 
 namespace platform {
@@ -18,8 +18,7 @@ struct Block {
 };
 
 struct GlobalHeap {
-    std::map<std::uintptr_t, Block> blocks;
-    std::uintptr_t nextHandle = 0x3000;
+    HandleTable<HGLOBAL, Block> blocks{0x3000};
     int allocationsAllowed = -1; // negative: no limit
 };
 
@@ -53,31 +52,24 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     platform::Block block;
     block.bytes = (flags & GMEM_ZEROINIT) ? std::make_unique<unsigned char[]>(bytes ? bytes : 1)
                                           : std::make_unique_for_overwrite<unsigned char[]>(bytes ? bytes : 1);
-    const auto handle = h.nextHandle++;
-    h.blocks.emplace(handle, std::move(block));
-    return reinterpret_cast<HGLOBAL>(handle);
+    return h.blocks.add(std::move(block));
 }
 
 LPVOID GlobalLock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end())
+    auto* found = platform::heap().blocks.find(block);
+    if (!found)
         return nullptr;
-    ++found->second.lockCount;
-    return found->second.bytes.get();
+    ++found->lockCount;
+    return found->bytes.get();
 }
 
 BOOL GlobalUnlock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end() || found->second.lockCount == 0)
+    auto* found = platform::heap().blocks.find(block);
+    if (!found || found->lockCount == 0)
         return FALSE;
-    return --found->second.lockCount > 0 ? TRUE : FALSE;
+    return --found->lockCount > 0 ? TRUE : FALSE;
 }
 
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    return platform::heap().blocks.erase(reinterpret_cast<std::uintptr_t>(block)) ? nullptr : block;
-}
+HGLOBAL GlobalFree(HGLOBAL block) { return platform::heap().blocks.remove(block) ? nullptr : block; }

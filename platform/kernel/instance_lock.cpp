@@ -10,13 +10,10 @@
 namespace platform {
 namespace {
 
-// The display the program shows on, made safe for a file name.
-std::string displayName()
+// The display's name made safe for a file name.
+std::string fileNamePart(const std::string& displayName)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        display = std::getenv("WAYLAND_DISPLAY");
-    std::string name = display && *display ? display : "none";
+    std::string name = displayName.empty() ? "none" : displayName;
     for (char& c : name)
         if (c == '/' || c == ':')
             c = '_';
@@ -32,19 +29,13 @@ std::string lockDirectory()
 
 } // namespace
 
-InstanceLock::InstanceLock(const std::string& programName)
+InstanceLock::InstanceLock(const std::string& programName, const std::string& displayName)
 {
     const std::string path = lockDirectory() + "/" + programName + "-" + std::to_string(getuid()) + "-"
-        + displayName() + ".lock";
-    descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        + fileNamePart(displayName) + ".lock";
+    descriptor_ = UniqueFd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     // Without a lock file no instance can be detected; the program then runs as the first one.
-    acquired_ = descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (descriptor_ >= 0)
-        close(descriptor_);
+    acquired_ = !descriptor_ || flock(descriptor_.get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 } // namespace platform

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/descriptor_io.h"
+#include "platform/base/unique_fd.h"
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/windows_directory.h"
 
@@ -43,11 +45,11 @@ struct FileContents {
 
 std::optional<FileContents> readRegularFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    const UniqueFd descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor)
         return std::nullopt;
     FileContents contents;
-    bool complete = ::fstat(descriptor, &contents.status) == 0 && S_ISREG(contents.status.st_mode);
+    bool complete = ::fstat(descriptor.get(), &contents.status) == 0 && S_ISREG(contents.status.st_mode);
     if (complete) {
         // One byte more than the file holds lets the read that meets its end do so without growing.
         contents.bytes.resize(static_cast<std::size_t>(contents.status.st_size) + 1);
@@ -55,17 +57,16 @@ std::optional<FileContents> readRegularFile(const std::string& path)
         while (complete) {
             if (done == contents.bytes.size())
                 contents.bytes.resize(done + 4096);
-            const auto got = ::read(descriptor, contents.bytes.data() + done, contents.bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
+            const auto got = ReadBlock(descriptor.get(), contents.bytes.data() + done, contents.bytes.size() - done);
             complete = got >= 0;
-            if (got <= 0)
+            if (got < 0)
                 break;
             done += static_cast<std::size_t>(got);
+            if (done < contents.bytes.size())
+                break; // the end of the file
         }
         contents.bytes.resize(done);
     }
-    ::close(descriptor);
     if (!complete)
         return std::nullopt;
     return contents;

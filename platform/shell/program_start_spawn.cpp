@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/base/descriptor_io.h"
 #include "platform/base/unique_fd.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/shell_execute.h"
@@ -73,15 +74,6 @@ void reap(pid_t child)
     }
 }
 
-ssize_t readFailure(int descriptor, StartFailure& failure)
-{
-    ssize_t result = 0;
-    do
-        result = ::read(descriptor, &failure, sizeof failure);
-    while (result < 0 && errno == EINTR);
-    return result;
-}
-
 } // namespace
 
 UINT SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
@@ -109,7 +101,7 @@ UINT SpawnDetached(const std::string& path, const std::vector<std::string>& argu
     statusWriter = UniqueFd();
     reap(middle);
     StartFailure failure;
-    if (readFailure(statusReader.get(), failure) == static_cast<ssize_t>(sizeof failure))
+    if (ReadBlock(statusReader.get(), &failure, sizeof failure) == static_cast<ssize_t>(sizeof failure))
         return resultCode(failure);
     return programStartSucceeded;
 }

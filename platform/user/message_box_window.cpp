@@ -5,6 +5,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/canvas.h"
+#include "platform/host/controls/push_button_painting.h"
 #include "platform/host/look.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
@@ -19,7 +20,6 @@
 #include "platform/user/load_icon.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_label.h"
-#include "platform/user/message_box_button.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/modal_loop.h"
@@ -280,8 +280,8 @@ void MessageBoxWindow::paint(HDC dc) const
         y += lineHeight_;
     }
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const PushButtonLook look{i == focused_, i == focused_, pressed_ == i && pressedLooksDown_};
-        DrawPushButton(*canvas, layout_.buttons[i], buttons_[i].label, look);
+        const host::PushButtonLook look{i == focused_, i == focused_, pressed_ == i && pressedLooksDown_};
+        host::DrawPushButton(*canvas, layout_.buttons[i], buttons_[i].label, look);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The program entry: a program's main() hands over to its WinMain through this.
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "platform/base/types.h"
 #include "platform/kernel/module.h"
+#include "platform/user/command_line_options.h"
 
 namespace platform {
 
@@ -18,10 +21,16 @@ struct ProgramDescription {
     WinMainFunction winMain;
     std::span<const EmbeddedFile> resources;
     InstanceDetection instanceDetection = InstanceDetection::None;
+    // The options the program answers; without it the whole command line goes to WinMain.
+    std::optional<CommandLineSyntax> commandLine = std::nullopt;
+    // Named in the line a second start writes to stderr ("Kelvane already runs on display :0").
+    std::string_view productName = {};
 };
 
-// Registers the program's module, detects a previous instance, and runs WinMain with the
-// command line and the normal show command. Returns WinMain's status.
+// Registers the program's module and reads its command line (--help, --version and the
+// program's options answer without a display). Then checks that the display can be opened
+// (status 1 and a one-line message when not), detects a previous instance, and runs WinMain
+// with the command line and the normal show command. Returns WinMain's status.
 int RunProgram(int argc, char** argv, const ProgramDescription& program);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installer on a real X server: started in a directory holding the launcher's program file
-# and help file, it shows its dialog centred with its hidden main window never viewable; a new
+# The installer on a real X server: started in the build's directory of programs, which holds the
+# launcher's program file and help file as a user finds them there, it shows its dialog centred with its hidden main window never viewable; a new
 # directory typed over the proposal, Enter, Yes to making it and OK to the final message leave
 # both files byte-identical in the new directory, and the installer ends with status 0.
 # Usage: installer.sh ARDWICK_BINARY KELVANE_BINARY
@@ -9,11 +9,8 @@ ardwick=$1
 kelvane=$2
 start_x 640x480
 
-disk="$E2E_WORK/disk"
+disk=$(dirname "$kelvane")
 target="$E2E_WORK/installed"
-mkdir -p "$disk"
-cp "$kelvane" "$disk/kelvane"
-cp "$(dirname "$kelvane")/kelvane.hlp" "$disk/kelvane.hlp"
 
 (cd "$disk" && exec "$ardwick") >"$E2E_WORK/ardwick.log" 2>&1 &
 installer=$!
@@ -72,4 +69,5 @@ wait "$installer" && status=0 || status=$?
 cmp "$disk/kelvane" "$target/kelvane" || fail "the program file differs"
 cmp "$disk/kelvane.hlp" "$target/kelvane.hlp" || fail "the help file differs"
 [ "$(ls "$target" | wc -l)" -eq 2 ] || fail "unexpected files in the target: $(ls "$target")"
+[ ! -s "$E2E_WORK/ardwick.log" ] || fail "the installer wrote: $(cat "$E2E_WORK/ardwick.log")"
 echo "installer: ok"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The launcher starts on a real X server and runs its loop; its host window is never
-# viewable; a second start ends at once with status 0 and leaves the first running.
+# viewable; a second start ends at once with status 0, says on stderr that Kelvane already runs
+# on that display, and leaves the first running. The first is given its display by Qt's own
+# -display option, with DISPLAY unset: the second, on DISPLAY, still finds it.
 # Usage: launcher_start.sh KELVANE_BINARY
 source "$(dirname "$0")/x_session.sh"
 kelvane=$1
 start_x
 
-"$kelvane" >"$E2E_WORK/first.log" 2>&1 &
+env -u DISPLAY "$kelvane" -display "$DISPLAY" >"$E2E_WORK/first.log" 2>&1 &
 first=$!
 E2E_PIDS+=("$first")
 sleep 2
@@ -22,5 +24,7 @@ start=$(date +%s%N)
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$status" -eq 0 ] || fail "the second start ended with status $status"
 [ "$elapsed_ms" -lt 3000 ] || fail "the second start took ${elapsed_ms} ms"
+[ "$(cat "$E2E_WORK/second.log")" = "Kelvane already runs on display $DISPLAY" ] ||
+    fail "the second start did not say that Kelvane runs: $(cat "$E2E_WORK/second.log")"
 kill -0 "$first" 2>/dev/null || fail "the second start ended the first"
 echo "launcher start: ok"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,36 @@ TEST_F(InstallFileTest, NothingIsCopiedWithoutASourceOrATargetDirectory)
     WriteBytes(Source(), content);
     EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str()), 0);
     EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"source", "target"}));
+}
+
+TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
+{
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    const std::string good = *ReadBytes(Source());
+    const std::string missingDirectory = scratch.File("missing/kelvane");
+    struct Case {
+        std::string sourceContent; // empty: no source file
+        std::string target;
+        std::string reason;        // empty: copied, nothing said
+    };
+    const std::vector<Case> cases{
+        {good, Target(), ""},
+        {"", Target(), "No such file or directory"},
+        {good, missingDirectory, "cannot create a file in the target directory: No such file or directory"},
+        {Damaged(good, Damage::UnknownMethod), Target(), "it is compressed with an unknown method"},
+        {Damaged(good, Damage::CutInData), Target(), "cannot read it, or its compressed data ends early"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::filesystem::remove(Source());
+        if (!c.sourceContent.empty())
+            WriteBytes(Source(), c.sourceContent);
+        testing::internal::CaptureStderr();
+        const int copied = InstallFile(Source().c_str(), c.target.c_str());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(copied, c.reason.empty() ? 1 : 0);
+        EXPECT_EQ(said, c.reason.empty() ? "" : "ardwick: cannot copy " + Source() + " to " + c.target + ": " + c.reason + "\n");
+    }
 }
 
 TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)

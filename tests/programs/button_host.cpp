@@ -107,5 +107,5 @@ int ButtonHostMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
 
 int main(int argc, char** argv)
 {
-    return platform::RunProgram(argc, argv, platform::ProgramDescription{&ButtonHostMain, KelvaneResources()});
+    return platform::RunProgram(argc, argv, platform::ProgramDescription{.winMain = &ButtonHostMain, .resources = KelvaneResources()});
 }

@@ -1,6 +1,7 @@
 // WinHelp: the help file found next to the program or in the Windows directory without regard
 // to case, shown in one viewer window per file, closed again by HELP_QUIT of the windows that
 // opened it; a missing file is said so in the viewer.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,15 @@ TEST(HelpFileLookup, LooksInEachDirectoryInTurnWithoutRegardToCase)
     EXPECT_EQ(platform::FindHelpFile(windows / "Kelvane.hlp", {}), std::nullopt) << "a path is taken as it is";
 }
 
-TEST(HelpFileLookup, SearchesTheProgramsDirectoryThenTheWindowsDirectory)
+TEST(HelpFileLookup, SearchesTheProgramsDirectoryItsInstalledDataThenTheWindowsDirectory)
 {
     ScratchDirectory windows;
     const EnvironmentOverride windir("WINDIR", windows.path().string());
-    const auto directories = platform::HelpFileDirectories();
-    ASSERT_EQ(directories.size(), 2u);
-    EXPECT_EQ(directories[0], std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
-    EXPECT_EQ(directories[1], windows.path().string());
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(platform::HelpFileDirectories(),
+              (std::vector<std::string>{program.parent_path().string(),
+                                        (program.parent_path().parent_path() / "share" / program.filename()).string(),
+                                        windows.path().string()}));
 }
 
 TEST(WinHelpSeam, RecordsTheRequest)

@@ -1,8 +1,10 @@
-#include "launcher/iconpicker/centre_on_desktop.h"
+#include "platform/user/window_centring.h"
 
 #include "platform/base/values/window_commands.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
+
+namespace platform {
 
 void CentreOnDesktop(HWND window)
 {
@@ -10,7 +12,9 @@ void CentreOnDesktop(HWND window)
     RECT own;
     GetWindowRect(GetDesktopWindow(), &desktop);
     GetWindowRect(window, &own);
-    const int x = desktop.left + (platform::Width(desktop) - platform::Width(own)) / 2;
-    const int y = desktop.top + (platform::Height(desktop) - platform::Height(own)) / 2;
+    const int x = desktop.left + (Width(desktop) - Width(own)) / 2;
+    const int y = desktop.top + (Height(desktop) - Height(own)) / 2;
     SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
 }
+
+} // namespace platform

@@ -3,6 +3,10 @@
 
 #include "platform/base/types.h"
 
+namespace platform {
+
 // Moves the window so that it is centred on the desktop (rounding toward zero), keeping its
 // size, and brings it to the top of the window order.
 void CentreOnDesktop(HWND window);
+
+} // namespace platform
