@@ -1,15 +1,22 @@
 #pragma once
 // One application of the list: what the settings file stores for it, and its desktop button.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/base/types.h"
 
 class AppButton;
 
+// The editing commands store titles of at most 22 characters, the settings file supplies up to
+// 23; the field holds 22 characters of any script (a character takes up to 4 bytes) and the NUL.
+inline constexpr std::size_t StoredTitleCharacters = 22;
+inline constexpr std::size_t LoadedTitleCharacters = 23;
+inline constexpr std::size_t TitleFieldSize = 4 * StoredTitleCharacters + 1;
+
 struct AppData {
     char CommandLine[128] = {};
-    char Title[24] = {};
+    char Title[TitleFieldSize] = {};
     char WorkDir[128] = {};
     char IconFile[128] = {};
     std::int16_t IconIndex = 0;

@@ -1,19 +1,19 @@
 #pragma once
-// The program's texts live in fixed-size, NUL-terminated buffers; a longer text is cut to fit.
+// The program's texts live in fixed-size, NUL-terminated buffers; a longer text is cut to fit,
+// on a character boundary.
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+#include "platform/base/text.h"
 
 // Paths, directories, command lines and profile values: 127 characters and the NUL.
 inline constexpr int PathBufferSize = 128;
 
-// Copies at most size - 1 characters of text and a NUL into buffer.
+// Copies at most size - 1 bytes of text and a NUL into buffer.
 inline void CopyText(std::string_view text, char* buffer, std::size_t size)
 {
-    const auto length = std::min(text.size(), size - 1);
-    text.copy(buffer, length);
-    buffer[length] = '\0';
+    platform::CopyToBuffer(text, buffer, static_cast<int>(size));
 }
 
 template <std::size_t Size>

@@ -66,13 +66,14 @@ std::int16_t readInteger(const char* name, int entry, int fallback)
     return static_cast<std::int16_t>(static_cast<int>(pattern));
 }
 
-// Fills record from entry's keys, commandLine being its App value; a Title too long for its
-// field is cut to 23 characters.
+// Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
+// characters, and to what its field holds.
 void readEntry(int entry, const char* commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
     char value[PathBufferSize];
-    CopyToField(record.Title, readText("Title", entry, value) ? value : "Unknown");
+    const bool hasTitle = readText("Title", entry, value);
+    CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
     CopyToField(record.WorkDir, readText("WorkDir", entry, value) ? value : "");
     record.ButtonX = readInteger("ButtonX", entry, DefaultButtonPosition);
     record.ButtonY = readInteger("ButtonY", entry, DefaultButtonPosition);

@@ -24,6 +24,7 @@
 #include "platform/owl/combo_box.h"
 #include "platform/owl/edit.h"
 #include "platform/owl/static.h"
+#include "platform/base/text.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
@@ -32,6 +33,13 @@ namespace {
 
 constexpr std::int16_t NewButtonPosition = 10;
 constexpr char NoMemory[] = "Memory Resources Unavailable To Make Icon";
+
+// The title field's text as the editing commands store it: at most 22 characters.
+void TakeTitle(TEdit& field, char (&title)[TitleFieldSize])
+{
+    field.GetText(title, TitleFieldSize);
+    title[platform::CutToCharacters(title, StoredTitleCharacters).size()] = '\0';
+}
 
 } // namespace
 
@@ -61,7 +69,7 @@ void AppEntry::CmBrowse()
     if (!GetOpenFileName(&OpenFileRecord))
         return;
     ProgramBox->SetText(path);
-    char title[TitleTextLength];
+    char title[TitleFieldSize];
     DefaultTitle(path, title);
     TitleEdit->SetText(title);
     char workDir[PathBufferSize];
@@ -102,8 +110,8 @@ void AppEntry::CmAdd()
     ProgramBox->AddString(added.CommandLine);
     WorkDirEdit->GetText(added.WorkDir, PathBufferSize);
 
-    char title[TitleTextLength];
-    TitleEdit->GetText(title, TitleTextLength);
+    char title[TitleFieldSize];
+    TakeTitle(*TitleEdit, title);
     if (title[0] == '\0') {
         DefaultTitle(program, title);
         TitleEdit->SetText(title);
@@ -139,7 +147,7 @@ void AppEntry::CmModify()
     ProgramBox->InsertString(commandLine, SelectedIndex);
     ProgramBox->DeleteString(SelectedIndex + 1);
     CopyToField(record.CommandLine, commandLine);
-    TitleEdit->GetText(record.Title, TitleTextLength);
+    TakeTitle(*TitleEdit, record.Title);
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);

@@ -18,7 +18,8 @@ inline constexpr int IDC_WORKDIR = 130;
 inline constexpr int IDC_XPOS = 150;
 inline constexpr int IDC_YPOS = 151;
 
-// Text lengths, the NUL included: a title is at most 22 characters, the other fields 127.
+// Text lengths in characters, the NUL included: a title is at most 22 characters, the other
+// fields 127.
 inline constexpr int ProgramTextLength = 128;
 inline constexpr int TitleTextLength = 23;
 inline constexpr int WorkDirTextLength = 128;

@@ -1,23 +1,28 @@
 #include "platform/commdlg/file_filter.h"
 
-#include <cctype>
 #include <cstring>
+
+#include "platform/base/text.h"
 
 namespace platform {
 namespace {
 
 bool sameLetter(char a, char b)
 {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return AsciiLower(a) == AsciiLower(b);
 }
 
-// Wildcard matching with backtracking to the last '*'.
+// Wildcard matching with backtracking to the last '*'. '?' and each step of '*' take a whole
+// character, so a match never ends inside one.
 bool wildcardMatch(std::string_view name, std::string_view pattern)
 {
     std::size_t n = 0, p = 0;
     std::size_t starPattern = std::string_view::npos, starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && sameLetter(pattern[p], name[n])))) {
+        if (p < pattern.size() && pattern[p] == '?') {
+            n += CharacterAt(name, n).length;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] != '*' && sameLetter(pattern[p], name[n])) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -25,7 +30,8 @@ bool wildcardMatch(std::string_view name, std::string_view pattern)
             starName = n;
         } else if (starPattern != std::string_view::npos) {
             p = starPattern + 1;
-            n = ++starName;
+            starName += CharacterAt(name, starName).length;
+            n = starName;
         } else {
             return false;
         }

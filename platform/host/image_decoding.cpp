@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/host/application.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -55,7 +56,7 @@ std::optional<Image> DecodePngBytes(std::span<const std::byte> png)
 std::optional<Image> DecodePictureFile(const std::string& path, int side)
 {
     EnsureApplication();
-    const QString file = QString::fromStdString(path);
+    const QString file = ToHostText(path);
     const QFileInfo info(file);
     if (!info.isFile() || info.size() > largestPictureFileBytes)
         return std::nullopt;
