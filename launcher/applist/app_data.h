@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "launcher/applist/fixed_text.h"
 #include "platform/base/types.h"
 
 class AppButton;
@@ -15,13 +16,16 @@ inline constexpr std::size_t LoadedTitleCharacters = 23;
 inline constexpr std::size_t TitleFieldSize = 4 * StoredTitleCharacters + 1;
 
 struct AppData {
-    char CommandLine[128] = {};
+    char CommandLine[PathBufferSize] = {};
     char Title[TitleFieldSize] = {};
-    char WorkDir[128] = {};
-    char IconFile[128] = {};
+    char WorkDir[PathBufferSize] = {};
+    char IconFile[PathBufferSize] = {};
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
+    // The settings file held a longer command line or working directory than its field takes:
+    // what the record holds is cut, so it is never started.
+    bool cutOnLoad = false;
 };

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "platform/base/text.h"
+#include "platform/base/text_limits.h"
 
-// Paths, directories, command lines and profile values: 127 characters and the NUL.
-inline constexpr int PathBufferSize = 128;
+// Paths, directories, command lines and profile values: MaxPathLength bytes and the NUL.
+using platform::PathBufferSize;
 
 // Copies at most size - 1 bytes of text and a NUL into buffer.
 inline void CopyText(std::string_view text, char* buffer, std::size_t size)

@@ -2,6 +2,7 @@
 // desktop button, Browse, Icon, Add, Modify and Delete. They keep the records of AppList, the
 // entries of the program list and the desktop buttons in step.
 #include <cstdint>
+#include <string>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -68,7 +69,8 @@ void AppEntry::CmBrowse()
     FillOpenFileName(GetHandle(), ProgramFilter, path, directory, nullptr);
     if (!GetOpenFileName(&OpenFileRecord))
         return;
-    ProgramBox->SetText(path);
+    const std::string program = QuotedProgram(path);
+    ProgramBox->SetText(program.c_str());
     char title[TitleFieldSize];
     DefaultTitle(path, title);
     TitleEdit->SetText(title);
@@ -77,8 +79,10 @@ void AppEntry::CmBrowse()
     WorkDirEdit->SetText(workDir);
     char commandLine[PathBufferSize];
     ProgramBox->GetText(commandLine, PathBufferSize);
+    // The field names the chosen file, in quotes when it holds a blank, unless an entry that
+    // begins with it was chosen instead.
     char source[PathBufferSize];
-    chooseIconSource(path, commandLine, source);
+    chooseIconSource(path, commandLine == program ? path : commandLine, source);
 }
 
 void AppEntry::CmIcon()
@@ -151,6 +155,7 @@ void AppEntry::CmModify()
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
+    record.cutOnLoad = false;
     SettingsChanged = 1;
 
     // The new button takes the old one's place; a record whose button could not be made

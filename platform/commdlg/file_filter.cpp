@@ -1,5 +1,8 @@
 #include "platform/commdlg/file_filter.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "platform/base/text.h"
@@ -50,6 +53,26 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+template <typename Predicate>
+bool anyPattern(std::string_view patterns, Predicate matches)
+{
+    while (!patterns.empty()) {
+        const auto semicolon = patterns.find(';');
+        if (matches(trimmed(patterns.substr(0, semicolon))))
+            return true;
+        if (semicolon == std::string_view::npos)
+            break;
+        patterns.remove_prefix(semicolon + 1);
+    }
+    return false;
+}
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 } // namespace
 
 std::vector<FileFilter> ParseFilterList(const char* list)
@@ -79,15 +102,16 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern)
 
 bool MatchesFilePatterns(std::string_view name, std::string_view patterns)
 {
-    while (!patterns.empty()) {
-        const auto semicolon = patterns.find(';');
-        if (MatchesFilePattern(name, trimmed(patterns.substr(0, semicolon))))
-            return true;
-        if (semicolon == std::string_view::npos)
-            break;
-        patterns.remove_prefix(semicolon + 1);
-    }
-    return false;
+    return anyPattern(patterns, [name](std::string_view pattern) { return MatchesFilePattern(name, pattern); });
+}
+
+bool ListsFile(const std::string& path, std::string_view patterns)
+{
+    const auto separator = path.find_last_of('/');
+    if (MatchesFilePatterns(separator == std::string::npos ? path : path.substr(separator + 1), patterns))
+        return true;
+    const bool programs = anyPattern(patterns, [](std::string_view pattern) { return EqualsIgnoringCase(pattern, "*.exe"); });
+    return programs && isExecutableFile(path);
 }
 
 } // namespace platform

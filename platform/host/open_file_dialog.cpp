@@ -40,7 +40,7 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index) || !lists_)
             return true;
-        return lists_(filter_, FromHostText(files->fileName(index)));
+        return lists_(filter_, FromHostText(files->filePath(index)));
     }
 
 private:

@@ -13,6 +13,7 @@ endfunction()
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(installer installer.sh $<TARGET_FILE:ardwick> $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(command_lines command_lines.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(text text.sh $<TARGET_FILE:kelvane>)
 
 # The desktop buttons, run by a small host program that makes them from a record file.
