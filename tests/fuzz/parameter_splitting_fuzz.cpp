@@ -28,12 +28,10 @@ std::string SingleQuoted(const std::string& argument)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto arguments = platform::SplitParameters(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!arguments)
-        return 0;
     std::string requoted;
-    for (const auto& argument : *arguments)
+    for (const auto& argument : arguments)
         requoted += SingleQuoted(argument) + " ";
     const auto again = platform::SplitParameters(requoted);
-    fuzz::Require(again && *again == *arguments, "requoted arguments split back into themselves");
+    fuzz::Require(again == arguments, "requoted arguments split back into themselves");
     return 0;
 }
