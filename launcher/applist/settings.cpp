@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <functional>
 #include <string_view>
 
@@ -62,6 +64,20 @@ using ProbedValue = char[platform::OverlongProbeSize];
 
 bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
 
+// The whole text of a key whose value did not fit the probe (an empty text for a missing key).
+std::string readWhole(const platform::ProfileSection& section, const char* name, int entry)
+{
+    std::string value(4 * sizeof(ProbedValue), '\0');
+    for (;;) {
+        const int length = section.getString(EntryKey(name, entry), "", value.data(), static_cast<int>(value.size()));
+        if (static_cast<std::size_t>(length) + 1 < value.size()) {
+            value.resize(static_cast<std::size_t>(length));
+            return value;
+        }
+        value.resize(2 * value.size());
+    }
+}
+
 // The key's text into value; false when the key is missing.
 bool readText(const platform::ProfileSection& section, const char* name, int entry, ProbedValue& value)
 {
@@ -83,12 +99,19 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     ProbedValue value;
     const bool hasTitle = readText(section, "Title", entry, value);
     CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
-    CopyToField(record.WorkDir, readText(section, "WorkDir", entry, value) ? value : "");
-    record.cutOnLoad = tooLongForAField(commandLine) || tooLongForAField(value);
+    ProbedValue workDir;
+    CopyToField(record.WorkDir, readText(section, "WorkDir", entry, workDir) ? workDir : "");
     record.ButtonX = readInteger(section, "ButtonX", entry, DefaultButtonPosition);
     record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
-    CopyToField(record.IconFile, readText(section, "IconFile", entry, value) ? value : record.CommandLine);
+    const bool hasIconFile = readText(section, "IconFile", entry, value);
+    CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
     record.IconIndex = readInteger(section, "IconIndex", entry, 0);
+    if (tooLongForAField(commandLine) || tooLongForAField(workDir)) {
+        std::string wholeCommandLine = readWhole(section, "App", entry);
+        std::string wholeIconFile = hasIconFile ? readWhole(section, "IconFile", entry) : wholeCommandLine;
+        record.overlong = OverlongTexts{std::move(wholeCommandLine), readWhole(section, "WorkDir", entry),
+            std::move(wholeIconFile)};
+    }
 }
 
 bool writeText(platform::ProfileSection& section, const char* name, int entry, LPCSTR value)
@@ -105,13 +128,14 @@ bool writeInteger(platform::ProfileSection& section, const char* name, int entry
 bool writeEntry(platform::ProfileSection& section, int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
+    const auto* overlong = record.overlong ? &*record.overlong : nullptr;
     const bool stored[] = {
-        writeText(section, "App", entry, record.CommandLine),
-        writeText(section, "WorkDir", entry, record.WorkDir),
+        writeText(section, "App", entry, overlong ? overlong->commandLine.c_str() : record.CommandLine),
+        writeText(section, "WorkDir", entry, overlong ? overlong->workDir.c_str() : record.WorkDir),
         writeText(section, "Title", entry, record.Title),
         writeInteger(section, "ButtonX", entry, position.x),
         writeInteger(section, "ButtonY", entry, position.y),
-        writeText(section, "IconFile", entry, record.IconFile),
+        writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
         writeInteger(section, "IconIndex", entry, record.IconIndex),
     };
     return std::ranges::all_of(stored, std::identity {});
