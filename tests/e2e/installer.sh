@@ -22,20 +22,8 @@ installer_windows() {
     xdotool search --onlyvisible --pid "$installer" 2>/dev/null || true
 }
 
-# Waits until a viewable installer window that is none of the given ones appears; prints its id.
-wait_for_new_window() {
-    local known=" $* " id
-    for _ in $(seq 100); do
-        for id in $(installer_windows); do
-            [[ $known == *" $id "* ]] || { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-dialog=$(wait_for_new_window) || fail "the setup dialog did not appear: $(cat "$E2E_WORK/ardwick.log")"
-sleep 0.5
+dialog=$(wait_for_new_window installer_windows) || fail "the setup dialog did not appear: $(cat "$E2E_WORK/ardwick.log")"
+wait_active "$dialog"
 screenshot "$E2E_ARTEFACTS/installer_setup.png"
 
 # Only the dialog is viewable: the main window that owns it never is.
@@ -47,21 +35,21 @@ for axis in "$X $WIDTH 640" "$Y $HEIGHT 480"; do
     [ "${offset#-}" -le 1 ] || fail "the dialog is not centred: at $X,$Y, size ${WIDTH}x$HEIGHT"
 done
 
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$target"
 xdotool key Return
 
-question=$(wait_for_new_window "$dialog") || fail "no question about the missing directory"
+question=$(wait_for_new_window installer_windows "$dialog") || fail "no question about the missing directory"
+wait_active "$question"
 screenshot "$E2E_ARTEFACTS/installer_question.png"
 xdotool key Return
 
-final=$(wait_for_new_window "$dialog" "$question") || fail "no final message"
+final=$(wait_for_new_window installer_windows "$dialog" "$question") || fail "no final message"
+wait_active "$final"
 screenshot "$E2E_ARTEFACTS/installer_final.png"
 xdotool key Return
 
-for _ in $(seq 100); do kill -0 "$installer" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$installer" 2>/dev/null && fail "the installer did not end after the final message"
+wait_until process_ended "$installer" || fail "the installer did not end after the final message"
 wait "$installer" && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "the installer ended with status $status: $(cat "$E2E_WORK/ardwick.log")"
 

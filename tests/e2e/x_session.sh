@@ -78,6 +78,49 @@ wait_for_window() {
     return 1
 }
 
+# Runs the command until it succeeds, for up to ten seconds; returns 1 if it never does.
+wait_until() {
+    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
+# Succeeds when the command fails: for waits on something going away (wait_until not ...).
+not() { ! "$@"; }
+
+# Whether the process has ended.
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Whether a viewable window of the programs' class has this size (WxH) at this screen position.
+window_at() {
+    xwininfo -root -tree | grep -F '"kelvane"' | grep -qE " $1\+[-0-9]+\+[-0-9]+ +\+$2\+$3\$"
+}
+
+# The colour of one pixel of a screenshot, as RRGGBB.
+pixel() {
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
+}
+
+# Whether the window is the one the window manager made active (it has the keyboard).
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Waits until the window is the active one.
+wait_active() {
+    wait_until is_active "$1" || fail "window $1 did not become active: $(xdotool getactivewindow 2>/dev/null)"
+}
+
+# Waits until the command (a function printing window ids, one a line) prints an id that is none
+# of the given ones: a window that has just appeared. Prints its id.
+wait_for_new_window() {
+    local list=$1 known=" ${*:2} " id
+    for _ in $(seq 100); do
+        for id in $("$list"); do
+            [[ $known == *" $id "* ]] || { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 # Saves a screenshot of the whole screen (a test artefact) to the given PNG path.
 screenshot() {
     mkdir -p "$(dirname "$1")"

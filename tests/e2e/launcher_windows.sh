@@ -1,0 +1,67 @@
+# Sourced after x_session.sh by the tests that drive the launcher: its windows found by their
+# geometry, the active window, and lines in the files it writes.
+
+# The launcher's viewable windows, one a line: id x y width height.
+kelvane_windows() {
+    local id X Y WIDTH HEIGHT
+    for id in $(kelvane_window_ids); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+        echo "$id $X $Y $WIDTH $HEIGHT"
+    done
+}
+
+# The ids of the launcher's viewable windows, one a line.
+kelvane_window_ids() { xdotool search --onlyvisible --class kelvane 2>/dev/null || true; }
+
+# Prints the first viewable launcher window that matches an awk condition on x, y, w and h.
+find_window() {
+    kelvane_windows | awk "{ x = \$2; y = \$3; w = \$4; h = \$5 } $1 { print \$1; exit }"
+}
+
+# Waits until find_window finds a window for the condition; prints its id.
+wait_for() {
+    local id
+    for _ in $(seq 100); do
+        id=$(find_window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no launcher window with $1: $(kelvane_windows | tr '\n' ';')"
+}
+
+# Waits until no window matches the condition.
+wait_for_none() {
+    for _ in $(seq 100); do
+        [ -z "$(find_window "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "a launcher window with $1 stays: $(kelvane_windows | tr '\n' ';')"
+}
+
+# Waits until the active window is named like the pattern and is none of the given ones (a
+# question that follows another); prints its id.
+wait_for_active_named() {
+    local pattern=$1 known=" ${*:2} " id
+    for _ in $(seq 100); do
+        id=$(xdotool getactivewindow 2>/dev/null) || id=""
+        if [ -n "$id" ] && [[ $known != *" $id "* ]] && xdotool getwindowname "$id" 2>/dev/null | grep -qE "$pattern"; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no active window named $pattern: $(xdotool getactivewindow 2>/dev/null)"
+}
+
+# A click on a blank spot of the manager dialog (right of Browse) makes it the active window.
+activate_manager() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH - 60)) $((Y + 84)) click 1
+    wait_active "$1"
+}
+
+# Waits until a line of the file is exactly the text.
+wait_for_file_text() {
+    wait_until grep -qxF -- "$1" "$2" 2>/dev/null || fail "$2 has no line $1: $(cat "$2" 2>/dev/null)"
+}
