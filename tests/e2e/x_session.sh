@@ -100,6 +100,9 @@ pixel() {
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
+# Whether the window is viewable (mapped, and its parents too).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # Whether the window is the one the window manager made active (it has the keyboard).
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
