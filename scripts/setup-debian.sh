@@ -14,6 +14,8 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # reading a field back through the clipboard
+  xclip
   # the window managers the desktop objects are tried under, and a tool to switch workspaces
   i3-wm fluxbox icewm xfwm4 wmctrl
   # the desktop's icon theme, for programs that carry no icon of their own

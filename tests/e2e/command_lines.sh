@@ -6,6 +6,7 @@
 # 300-character path is typed into the manager, added and started.
 # Usage: command_lines.sh KELVANE_BINARY
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/launcher_windows.sh"
 kelvane=$1
 fixtures=$(cd "$(dirname "$0")/../fixtures/icons" && pwd)
 start_x
@@ -52,29 +53,12 @@ INI
 "$kelvane" >"$E2E_WORK/kelvane.log" 2>&1 &
 E2E_PIDS+=($!)
 
-window_at() {
-    xwininfo -root -tree | grep -F '"kelvane"' | grep -qE " $1\+[-0-9]+\+[-0-9]+ +\+$2\+$3\$"
-}
-wait_until() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-# Whether a window of the program taller than the manager is up: the file dialog.
-tall_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --class kelvane 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$HEIGHT" -gt 300 ] && return 0
-    done
-    return 1
-}
 double_click() {
     xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
 }
 
 wait_until window_at 42x42 100 100 || fail "no button at (100, 100): $(cat "$E2E_WORK/kelvane.log")"
 wait_until window_at 42x42 200 100 || fail "no button at (200, 100)"
-sleep 0.5
 
 # The quoted program starts in its directory with its four arguments.
 double_click 120 120
@@ -89,54 +73,41 @@ wait_until grep -qxF "$report" "$E2E_WORK/kelvane.log" || fail "no report of the
 [ "$(grep -c 'cannot start' "$E2E_WORK/kelvane.log")" -eq 1 ] || fail "not one line: $(cat "$E2E_WORK/kelvane.log")"
 
 # The manager: restored from its desktop icon; the long path typed whole and added.
-icon=""
-for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --class kelvane 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$Y" -gt 380 ] && [ "$HEIGHT" -lt 100 ] && icon=$id
-    done
-    [ -n "$icon" ] && break
-    sleep 0.1
-done
-[ -n "$icon" ] || fail "no manager icon"
+icon=$(wait_for 'y > 380 && h < 100')
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 double_click $((X + WIDTH / 2)) $((Y + 16))
-sleep 1
+dialog=$(wait_for 'w > 300 && h < 300')
+wait_active "$dialog"
 
 # Browse: the path typed into the file dialog comes back in quotes; Add makes its button, which
 # starts the program; the button is then dragged out of the way of the next one.
 xdotool key alt+b
-wait_until tall_window || fail "no file dialog"
-sleep 0.5
+browse=$(wait_for 'h > 300')
+wait_active "$browse"
 xdotool type --delay 5 "$browsed"
 xdotool key Return
-sleep 0.5
+wait_until not viewable "$browse" || fail "the file dialog stayed open"
+wait_active "$dialog"
+# The program field, read back through the clipboard.
+xdotool key alt+p ctrl+a ctrl+c
+program_field() { xclip -o -selection clipboard 2>/dev/null; }
+wait_until test "$(program_field)" = "\"$browsed\"" || fail "Browse put $(program_field) in the program field"
 xdotool key alt+a
 wait_until window_at 42x42 10 10 || fail "the browsed program was not added: $(cat "$E2E_WORK/kelvane.log")"
-sleep 0.5
 double_click 30 30
 wait_until test -e "$browsed.ran" || fail "the browsed program did not start: $(cat "$E2E_WORK/kelvane.log")"
 [ "$(head -n 1 "$browsed.ran")" = "$E2E_WORK/other apps" ] || fail "the browsed program ran in $(head -n 1 "$browsed.ran")"
 xdotool mousemove 30 30 mousedown 1
 xdotool mousemove 31 30 sleep 0.2 mousemove 200 250 sleep 0.2 mousemove 300 300 sleep 0.2
 xdotool mouseup 1
-wait_until sh -c '! xwininfo -root -tree | grep -F "\"kelvane\"" | grep -qE " 42x42\+[-0-9]+\+[-0-9]+ +\+10\+10$"' ||
-    fail "the browsed program's button was not moved away"
+wait_until not window_at 42x42 10 10 || fail "the browsed program's button was not moved away"
 
-# A click on a blank spot of the manager (right of Browse) makes it the active window again.
-for id in $(xdotool search --onlyvisible --class kelvane 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" -gt 300 ] && [ "$HEIGHT" -lt 300 ] && xdotool mousemove $((X + WIDTH - 60)) $((Y + 84)) click 1
-done
-sleep 0.3
+activate_manager "$dialog"
 xdotool key alt+p
-sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 5 "$long_path x"
-sleep 0.3
 xdotool key alt+a
 wait_until window_at 42x42 10 10 || fail "the long path was not added: $(cat "$E2E_WORK/kelvane.log")"
-sleep 0.5
 double_click 30 30
 wait_until test -e "$long_path.ran" || fail "the program under the long path did not start: $(cat "$E2E_WORK/kelvane.log")"
 [ "$(tail -n 1 "$long_path.ran")" = x ] || fail "the long path's program ran as: $(cat "$long_path.ran")"
