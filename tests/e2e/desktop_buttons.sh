@@ -27,26 +27,13 @@ EOF
 "$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
 E2E_PIDS+=($!)
 
-# Whether a viewable window of the program has this size at this screen position.
-window_at() {
-    local size=$1 x=$2 y=$3
-    xwininfo -root -tree | grep -F '"kelvane"' | grep -qE " ${size}\+[-0-9]+\+[-0-9]+ +\+${x}\+${y}\$"
-}
-
-# The colour of one pixel of a screenshot, as RRGGBB.
-pixel() {
-    convert "$1" -format "%[hex:p{$2,$3}]" info:
-}
-
-wait_until() {
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
 wait_until window_at 42x42 100 100 || fail "no button at (100, 100): $(cat "$E2E_WORK/host.log")"
 wait_until window_at 42x42 300 200 || fail "no button at (300, 200)"
-sleep 0.5
-screenshot "$artefacts/buttons.png"
+icons_drawn() {
+    screenshot "$artefacts/buttons.png"
+    [ "$(pixel "$artefacts/buttons.png" 112 112)" = FF0000 ] && [ "$(pixel "$artefacts/buttons.png" 310 210)" = 000080 ]
+}
+wait_until icons_drawn || true
 # The chosen icon: ICON_1's red mark at (8, 8) of the client area, inside the 4-pixel frame.
 [ "$(pixel "$artefacts/buttons.png" 112 112)" = FF0000 ] || fail "the first button does not show its icon"
 # No icon chosen: ICON_2's dark blue screen.
@@ -57,6 +44,7 @@ xdotool mousemove 120 120 click --repeat 2 --delay 80 1
 wait_until test -s "$started" || fail "the double-click started nothing"
 [ "$(cat "$started")" = "$E2E_WORK" ] || fail "the program ran in $(cat "$started")"
 window_at 42x42 100 100 || fail "the double-click moved the button"
+# Past the double-click time, so that the next press starts a drag and not a second double-click.
 sleep 1
 
 # A left drag: the first move only starts it; the outline follows; the button jumps at the drop.
@@ -68,7 +56,6 @@ window_at 42x42 100 100 || fail "the button moved before the drop"
 xdotool mouseup 1
 wait_until window_at 42x42 129 120 || fail "the button was not dropped at (129, 120)"
 window_at 42x42 100 100 && fail "the button is still at its old place"
-sleep 1
 
 # The right button shows the title with the pop-up's bottom-right corner at the cursor.
 # Prints "width height left top" of the program's viewable windows other than the buttons.
@@ -82,14 +69,14 @@ wait_until popup_shown || fail "no title pop-up appeared"
 read -r width height left top <<<"$(other_windows | head -n 1)"
 [ $((left + width)) -eq 320 ] && [ $((top + height)) -eq 220 ] ||
     fail "the pop-up is ${width}x${height} at ($left, $top), not ending at the cursor (320, 220)"
-sleep 0.3
-screenshot "$artefacts/title.png"
 # Inside its border: the window colour with the title in black.
 inside="$((width - 2))x$((height - 2))+$((left + 1))+$((top + 1))"
-[ "$(convert "$artefacts/title.png" -crop "$inside" -format '%[fx:maxima.r] %[fx:minima.r]' info:)" = "1 0" ] ||
-    fail "the pop-up does not show the title in black on white"
+title_drawn() {
+    screenshot "$artefacts/title.png"
+    [ "$(convert "$artefacts/title.png" -crop "$inside" -format '%[fx:maxima.r] %[fx:minima.r]' info:)" = "1 0" ]
+}
+wait_until title_drawn || fail "the pop-up does not show the title in black on white"
 xdotool mouseup 3
-wait_until sh -c '! xwininfo -root -tree | grep -F "\"kelvane\"" | grep -qvE " (42x42|1x1)\+"' ||
-    fail "the title pop-up stayed after the right button came up"
+wait_until not popup_shown || fail "the title pop-up stayed after the right button came up"
 
 echo "desktop buttons: ok"

@@ -27,15 +27,8 @@ RECORDS
 "$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
 E2E_PIDS+=($!)
 
-button_at() {
-    xwininfo -root -tree | grep -F '"kelvane"' | grep -qE " 42x42\+[-0-9]+\+[-0-9]+ +\+$1\+$2\$"
-}
-wait_until() {
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-wait_until button_at 100 100 || fail "no accepting button: $(cat "$E2E_WORK/host.log")"
-wait_until button_at 300 200 || fail "no refusing button"
+wait_until window_at 42x42 100 100 || fail "no accepting button: $(cat "$E2E_WORK/host.log")"
+wait_until window_at 42x42 300 200 || fail "no refusing button"
 
 # A drag source for the given paths or URLs, in place of the one before; its window is put at
 # (450, 330).
@@ -52,7 +45,6 @@ start_source() {
     local id
     id=$(wait_for_window "^Drag Source\$")
     xdotool windowmove --sync "$id" 450 330
-    sleep 0.5
 }
 # Drags from the source to a screen point in small steps, drops, and prints the source's answer.
 drag_to() {
@@ -75,6 +67,7 @@ start_source "$blank" "$special"
 # The refusing button: the drag is refused and nothing starts.
 answer=$(drag_to 320 220)
 [ "$answer" = refused ] || fail "the refusing button answered '$answer'"
+# Time for a start that should not come.
 sleep 1.5
 [ -e "$RECORD_LAUNCH_FILE" ] && fail "a drop on the refusing button started its program"
 

@@ -24,10 +24,6 @@ IconFile1=
 IconIndex1=-1
 EOF
 
-wait_until() {
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 work_area_known() { xprop -root _NET_WORKAREA | grep -q ' = '; }
 wait_until work_area_known || fail "$manager publishes no work area"
 read -r _ _ work_width work_height <<<"$(xprop -root _NET_WORKAREA | sed 's/.* = //; s/,//g' | cut -d' ' -f1-4)"
@@ -45,9 +41,12 @@ geometry() {
 }
 minimised() { read -r _ _ w h <<<"$(geometry)"; [ "$w" -lt 200 ] && [ "$h" -lt 100 ]; }
 state() { xprop -id "$manager_window" _NET_WM_STATE _NET_WM_DESKTOP; }
+out_of_taskbar() { xprop -id "$manager_window" _NET_WM_STATE | grep -q SKIP_TASKBAR; }
 
 wait_until minimised || fail "the manager did not start as a desktop icon: $(geometry)"
-sleep 0.5
+# The window manager may still be placing it; the checks below say what is wrong if it never is.
+at_bottom() { read -r _ y _ h <<<"$(geometry)"; [ $((y + h)) -le "$work_height" ] && [ $((y + h)) -ge $((work_height - 30)) ]; }
+wait_until at_bottom || true
 screenshot "$artefacts/icon.png"
 read -r x y w h <<<"$(geometry)"
 # The icon and its title end inside the work area, no more than a title's height above its bottom.
@@ -58,18 +57,20 @@ state | grep -q '_NET_WM_DESKTOP(CARDINAL) = 4294967295' || fail "the desktop ic
 
 # A double-click on the icon restores the dialog, centred on the work area.
 xdotool mousemove $((x + w / 2)) $((y + 16)) click --repeat 2 --delay 80 1
-wait_until sh -c "! xprop -id $manager_window _NET_WM_STATE | grep -q SKIP_TASKBAR" ||
+wait_until not out_of_taskbar ||
     fail "the restored manager is still out of the taskbar: $(state)"
-sleep 0.5
+centred() { read -r x y w h <<<"$(geometry)"; [ "$x" -eq $(((work_width - w) / 2)) ] && [ "$y" -eq $(((work_height - h) / 2)) ]; }
+wait_until centred || true
 screenshot "$artefacts/restored.png"
 read -r x y w h <<<"$(geometry)"
 [ "$x" -eq $(((work_width - w) / 2)) ] && [ "$y" -eq $(((work_height - h) / 2)) ] ||
     fail "the manager (${w}x$h at $x, $y) is not centred on the ${work_width}x$work_height work area"
 state | grep -q '_NET_WM_DESKTOP(CARDINAL) = 0' || fail "the restored manager is not on the current workspace only: $(state)"
 
+wait_active "$manager_window"
 xdotool key Escape
 wait_until minimised || fail "Esc did not make the manager a desktop icon again"
-wait_until sh -c "xprop -id $manager_window _NET_WM_STATE | grep -q SKIP_TASKBAR" ||
+wait_until out_of_taskbar ||
     fail "the desktop icon went back to the taskbar: $(state)"
 
 echo "work area under $manager: ok"
