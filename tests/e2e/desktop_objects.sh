@@ -27,11 +27,6 @@ EOF
 "$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
 E2E_PIDS+=($!)
 
-wait_until() {
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-
 # Whether the viewable window of that name is 42x42 with its top-left corner there.
 button_at() {
     local name=$1 x=$2 y=$3 id X Y WIDTH HEIGHT
@@ -43,12 +38,17 @@ button_at() {
 
 wait_until button_at "Leave Mark" 100 100 || fail "no 42x42 button named Leave Mark at (100, 100): $(cat "$E2E_WORK/host.log")"
 wait_until button_at "Dos Box" 300 200 || fail "no 42x42 button named Dos Box at (300, 200)"
-sleep 0.5
 screenshot "$artefacts/buttons.png"
 
-# The hints, as the manager keeps them (managers rewrite _NET_WM_STATE of the windows they manage).
-button=$(xdotool search --name '^Leave Mark$' | head -n 1)
-hints=$(xprop -id "$button" WM_CLASS _NET_WM_STATE _NET_WM_DESKTOP)
+# The hints, as the manager keeps them (managers rewrite _NET_WM_STATE of the windows they manage,
+# some of them a while after the window is mapped).
+button=$(xdotool search --onlyvisible --name '^Leave Mark$' | head -n 1)
+hints_kept() {
+    hints=$(xprop -id "$button" WM_CLASS _NET_WM_STATE _NET_WM_DESKTOP)
+    grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$hints" && grep -q '_NET_WM_STATE_SKIP_PAGER' <<<"$hints" &&
+        grep -qE '_NET_WM_DESKTOP\(CARDINAL\) = 4294967295|_NET_WM_STATE_STICKY' <<<"$hints"
+}
+wait_until hints_kept || true
 grep -q 'WM_CLASS(STRING) = "kelvane", "Kelvane"' <<<"$hints" || fail "WM_CLASS: $hints"
 grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$hints" || fail "not kept out of the taskbar: $hints"
 grep -q '_NET_WM_STATE_SKIP_PAGER' <<<"$hints" || fail "not kept out of the pager: $hints"
@@ -58,6 +58,7 @@ grep -qE '_NET_WM_DESKTOP\(CARDINAL\) = 4294967295|_NET_WM_STATE_STICKY' <<<"$hi
 xdotool mousemove 120 120 click --repeat 2 --delay 80 1
 wait_until test -s "$started" || fail "the double-click started nothing"
 [ "$(cat "$started")" = "$E2E_WORK" ] || fail "the program ran in $(cat "$started")"
+# Past the double-click time, so that the next press starts a drag and not a second double-click.
 sleep 1
 
 # A left drag: the first move only starts it; the button jumps to the outline at the drop.
@@ -76,9 +77,9 @@ else
     on_other_workspace() { xprop -root _NET_CURRENT_DESKTOP | grep -q ' = 1$'; }
 fi
 wait_until on_other_workspace || fail "the workspace did not change"
-sleep 0.5
-button_at "Leave Mark" 129 120 || fail "the dropped button is not on the other workspace"
-button_at "Dos Box" 300 200 || fail "the second button is not on the other workspace"
+# Some managers unmap and map again the windows they keep on every workspace as they switch.
+wait_until button_at "Leave Mark" 129 120 || fail "the dropped button is not on the other workspace"
+wait_until button_at "Dos Box" 300 200 || fail "the second button is not on the other workspace"
 screenshot "$artefacts/other_workspace.png"
 
 echo "desktop objects under $manager: ok"
