@@ -88,10 +88,7 @@ xdotool type --delay 5 "$browsed"
 xdotool key Return
 wait_until not viewable "$browse" || fail "the file dialog stayed open"
 wait_active "$dialog"
-# The program field, read back through the clipboard.
-xdotool key alt+p ctrl+a ctrl+c
-program_field() { xclip -o -selection clipboard 2>/dev/null; }
-wait_until test "$(program_field)" = "\"$browsed\"" || fail "Browse put $(program_field) in the program field"
+field_holds p "\"$browsed\"" || fail "Browse put $(clipboard) in the program field"
 xdotool key alt+a
 wait_until window_at 42x42 10 10 || fail "the browsed program was not added: $(cat "$E2E_WORK/kelvane.log")"
 double_click 30 30
@@ -103,9 +100,7 @@ xdotool mouseup 1
 wait_until not window_at 42x42 10 10 || fail "the browsed program's button was not moved away"
 
 activate_manager "$dialog"
-xdotool key alt+p
-xdotool key ctrl+a
-xdotool type --delay 5 "$long_path x"
+fill_field p "$long_path x"
 xdotool key alt+a
 wait_until window_at 42x42 10 10 || fail "the long path was not added: $(cat "$E2E_WORK/kelvane.log")"
 double_click 30 30

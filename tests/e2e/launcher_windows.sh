@@ -61,6 +61,29 @@ activate_manager() {
     wait_active "$1"
 }
 
+# The clipboard's text, and whether it is this text.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+
+# Whether the manager's field that Alt and the letter go to holds this text (copied to the
+# clipboard to be read).
+field_holds() {
+    xdotool key "alt+$1" ctrl+a ctrl+c
+    WAIT_TENTHS=20 wait_until clipboard_is "$2"
+}
+
+# Types the text over what the field that Alt and the letter go to holds, until it holds the text:
+# xdotool types a letter missing from the keyboard map by remapping a spare key, and a busy
+# program can read that key after the next remap.
+fill_field() {
+    for _ in 1 2 3 4 5; do
+        xdotool key "alt+$1" ctrl+a
+        xdotool type --delay 30 "$2"
+        field_holds "$1" "$2" && return 0
+    done
+    fail "the field of Alt+$1 holds $(clipboard), not $2"
+}
+
 # Waits until a line of the file is exactly the text.
 wait_for_file_text() {
     wait_until grep -qxF -- "$1" "$2" 2>/dev/null || fail "$2 has no line $1: $(cat "$2" 2>/dev/null)"

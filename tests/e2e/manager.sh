@@ -83,9 +83,7 @@ buttons_at_origin() { kelvane_windows | awk '$2 == 10 && $3 == 10 && $4 == 42 &&
 add_program() {
     local before
     before=$(buttons_at_origin)
-    xdotool key alt+p
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$1"
+    fill_field p "$1"
     xdotool key alt+a
     wait_until test "$(buttons_at_origin)" -gt "$before" || fail "no button for $1 at (10, 10)"
 }

@@ -39,9 +39,7 @@ wait_until not viewable "$browse" || fail "the file dialog stayed open"
 wait_active "$dialog"
 
 # Browse filled in the title from the program's name; the user types a Greek one instead.
-xdotool key alt+t
-for _ in $(seq 12); do xdotool key BackSpace; done
-xdotool type --delay 80 "$title"
+fill_field t "$title"
 screenshot "$artefacts/typed.png"
 xdotool key alt+a
 button=$(wait_for 'x == 10 && y == 10 && w == 42 && h == 42')

@@ -22,7 +22,9 @@ trap e2e_cleanup EXIT
 # fluxbox, xfwm4).
 start_x() {
     local size=${1:-640x480} manager=${2:-openbox} display_file="$E2E_WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+    # -noreset: a server that resets as its last client leaves refuses the next one meanwhile,
+    # and the first checks below are such clients.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
     [ -s "$display_file" ] || { echo "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")" >&2; return 1; }
@@ -58,12 +60,14 @@ start_window_manager() {
     *) echo "unknown window manager $1" >&2; return 1 ;;
     esac
     E2E_PIDS+=($!)
-    # Ready once it has announced itself on the root window.
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    sleep 0.5
+    # Ready once it has announced itself on the root window with the hints it supports, which
+    # fluxbox does last, after seconds of start-up on a busy machine.
+    WAIT_TENTHS=600 wait_until window_manager_ready || { echo "$1 did not start: $(cat "$log")" >&2; return 1; }
+}
+
+window_manager_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_CURRENT_DESKTOP
 }
 
 # Waits until a window whose name matches the pattern is viewable; prints its id.
@@ -78,9 +82,10 @@ wait_for_window() {
     return 1
 }
 
-# Runs the command until it succeeds, for up to ten seconds; returns 1 if it never does.
+# Runs the command until it succeeds, for up to ten seconds (WAIT_TENTHS tenths if set); returns
+# 1 if it never does.
 wait_until() {
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+    for _ in $(seq "${WAIT_TENTHS:-100}"); do "$@" && return 0; sleep 0.1; done
     return 1
 }
 
