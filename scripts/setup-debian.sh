@@ -16,6 +16,8 @@ packages=(
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
   # reading a field back through the clipboard
   xclip
+  # keys of their own for the letters beyond ASCII that the tests type
+  x11-xserver-utils
   # the window managers the desktop objects are tried under, and a tool to switch workspaces
   i3-wm fluxbox icewm xfwm4 wmctrl
   # the desktop's icon theme, for programs that carry no icon of their own

@@ -21,6 +21,7 @@ started="$E2E_WORK/started"
 printf '#!/bin/sh\npwd >"%s"\n' "$started" >"$programs/calc.exe"
 chmod +x "$programs/calc.exe"
 title="Ωμέγα Δοκιμή"
+map_letters "$title"
 
 # Started in the Cyrillic directory, which Browse opens; with no entries the manager stays open.
 (cd "$programs" && exec "$kelvane") >"$E2E_WORK/kelvane.log" 2>&1 &

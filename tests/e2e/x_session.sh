@@ -105,6 +105,20 @@ pixel() {
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
+# Gives each letter of the text beyond ASCII a key of its own on the server's keyboard map, so
+# that xdotool types it with that key: otherwise it remaps a spare key for each such letter as it
+# types, and a busy program can read the key only after the next remap, as another letter.
+map_letters() {
+    local spare code
+    mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 && $2 > 8 { print $2 }')
+    local index=0
+    for code in $(printf %s "$1" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 | tr -d ' \n' | fold -w 8 | sort -u); do
+        [ $((16#$code)) -gt 127 ] || continue
+        xmodmap -e "keycode ${spare[index]} = U${code#000}"
+        index=$((index + 1))
+    done
+}
+
 # Whether the window is viewable (mapped, and its parents too).
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
