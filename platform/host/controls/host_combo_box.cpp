@@ -13,9 +13,12 @@
 namespace platform::host {
 namespace {
 
-QComboBox* makeComboBox(WindowSurface& surface)
+QComboBox* makeComboBox(WindowSurface& surface, bool editable)
 {
     auto* combo = new ClassicComboBox(surface.widget());
+    QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
+    if (!editable)
+        return combo;
     combo->setEditable(true);
     auto* editor = new ClassicLineEdit(combo);
     combo->setLineEdit(editor);
@@ -27,7 +30,6 @@ QComboBox* makeComboBox(WindowSurface& surface)
     // Enter is pressed in it: the selection changes by the program or by a choice in the list.
     QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
     QObject::disconnect(editor, &QLineEdit::returnPressed, combo, nullptr);
-    QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
     QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
     return combo;
 }
@@ -38,7 +40,7 @@ QString toQString(std::string_view text) { return QString::fromLatin1(text.data(
 
 } // namespace
 
-HostComboBox::HostComboBox(WindowSurface& surface) : HostControl(makeComboBox(surface)) {}
+HostComboBox::HostComboBox(WindowSurface& surface, bool editable) : HostControl(makeComboBox(surface, editable)) {}
 
 int HostComboBox::count() const
 {
@@ -122,12 +124,14 @@ void HostComboBox::deselect(bool emptyEditField)
 std::string HostComboBox::editText() const
 {
     const auto* combo = comboOf(widget());
-    return combo ? TextOf(combo->lineEdit()) : std::string();
+    if (!combo)
+        return {};
+    return combo->isEditable() ? TextOf(combo->lineEdit()) : combo->currentText().toLatin1().toStdString();
 }
 
 void HostComboBox::setEditText(std::string_view text)
 {
-    if (auto* combo = comboOf(widget()))
+    if (auto* combo = comboOf(widget()); combo && combo->isEditable())
         SetTextOf(combo->lineEdit(), text);
 }
 
@@ -151,7 +155,7 @@ std::pair<int, int> HostComboBox::editSelection() const
 
 void HostComboBox::setTypingLimit(int limit)
 {
-    if (auto* combo = comboOf(widget()))
+    if (auto* combo = comboOf(widget()); combo && combo->isEditable())
         static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit);
 }
 
