@@ -1,8 +1,11 @@
 #include "platform/host/canvas.h"
 
+#include <optional>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
@@ -19,6 +22,65 @@ QImage toQImage(const Image& image)
         for (int x = 0; x < image.width; ++x)
             result.setPixel(x, y, image.at(x, y));
     return result;
+}
+
+// The text as shown: "&" before a character marks it as the mnemonic (underlined) and "&&" is
+// one "&", unless prefixes are off; a line break starts a new line.
+struct ShownText {
+    QString text;
+    int underlined = -1;
+};
+
+ShownText shownText(const QString& text, bool prefixes)
+{
+    ShownText shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == QLatin1Char('\r'))
+            continue;
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (prefixes && c == QLatin1Char('&') && i + 1 < text.size()) {
+            c = text[++i];
+            if (c != QLatin1Char('&'))
+                shown.underlined = static_cast<int>(shown.text.size());
+        }
+        shown.text.append(c);
+    }
+    return shown;
+}
+
+// Word-wrapped text with its lines one font height apart, the height dialog units are measured
+// in: the toolkit's own line spacing adds the font's leading, and a field sized for two lines
+// would cut the second.
+void drawWrappedText(QPainter& painter, const QRect& area, Qt::Alignment horizontal, const QString& string,
+    bool prefixes, const std::optional<QColor>& background)
+{
+    const ShownText shown = shownText(string, prefixes);
+    QTextLayout layout(shown.text, painter.font());
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    if (shown.underlined >= 0) {
+        QTextLayout::FormatRange mnemonic;
+        mnemonic.start = shown.underlined;
+        mnemonic.length = 1;
+        mnemonic.format.setFontUnderline(true);
+        layout.setFormats({mnemonic});
+    }
+    const int lineHeight = QFontMetrics(painter.font()).height();
+    layout.beginLayout();
+    int y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    if (background)
+        for (int i = 0; i < layout.lineCount(); ++i)
+            painter.fillRect(layout.lineAt(i).naturalTextRect().translated(area.topLeft()).toAlignedRect(), *background);
+    layout.draw(&painter, area.topLeft());
 }
 
 } // namespace
@@ -104,11 +166,16 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::AlignBottom;
     else
         alignment |= Qt::AlignTop;
-    if (flags & DT_WORDBREAK)
-        alignment |= Qt::TextWordWrap;
+    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    if (flags & DT_WORDBREAK) {
+        painter.setPen(colour(look.colour));
+        drawWrappedText(painter, area, Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask, string,
+            !(flags & DT_NOPREFIX), look.opaque ? std::optional(colour(look.background)) : std::nullopt);
+        touched(rect);
+        return;
+    }
     if (!(flags & DT_NOPREFIX))
         alignment |= Qt::TextShowMnemonic;
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
     if (look.opaque) {
         const QRect bounds = painter.boundingRect(area, alignment, string);
         painter.fillRect(bounds, colour(look.background));
