@@ -66,4 +66,20 @@ std::vector<PathStep> PathFromRoot(const std::string& directory)
     return steps;
 }
 
+std::string PathThatFits(const std::string& directory, const std::function<bool(const std::string&)>& fits)
+{
+    if (fits(directory))
+        return directory;
+    const auto steps = PathFromRoot(directory);
+    std::string shown;
+    for (std::size_t first = 2; first < steps.size(); ++first) {
+        shown = "/...";
+        for (std::size_t i = first; i < steps.size(); ++i)
+            shown += "/" + steps[i].name;
+        if (fits(shown))
+            return shown;
+    }
+    return shown.empty() ? directory : shown;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 // regard to ASCII case and spelt as the host spells it; and the directories from the root down
 // to a directory.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +24,9 @@ struct PathStep {
     std::string path;
 };
 std::vector<PathStep> PathFromRoot(const std::string& directory);
+
+// The directory as a label shows it: whole when it fits, else "/..." and as many of its last
+// directories as fit (at least the last one).
+std::string PathThatFits(const std::string& directory, const std::function<bool(const std::string&)>& fits);
 
 } // namespace platform

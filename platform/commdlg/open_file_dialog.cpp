@@ -15,6 +15,8 @@
 #include "platform/commdlg/drive_list.h"
 #include "platform/commdlg/open_dialog_ids.h"
 #include "platform/commdlg/typed_file_name.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
@@ -152,10 +154,26 @@ private:
     void showDirectory(const std::string& directory)
     {
         directory_ = directory;
-        SetDlgItemText(dialog_, stc1, directory_.c_str());
+        showDirectoryLabel();
         listDirectories();
         listFiles();
         SendDlgItemMessage(dialog_, cmb2, CB_SETCURSEL, static_cast<WPARAM>(DriveOf(drives_, directory_)), 0);
+    }
+
+    void showDirectoryLabel()
+    {
+        const HWND label = GetDlgItem(dialog_, stc1);
+        RECT client;
+        GetClientRect(label, &client);
+        const HDC dc = GetDC(label);
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(label, WM_GETFONT, 0, 0)));
+        const std::string shown = PathThatFits(directory_, [&](const std::string& text) {
+            SIZE size{};
+            GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            return size.cx <= client.right;
+        });
+        ReleaseDC(label, dc);
+        SetWindowText(label, shown.c_str());
     }
 
     // The path from the root, open folders each a step further in, then the subdirectories.

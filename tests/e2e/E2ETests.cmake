@@ -12,6 +12,7 @@ endfunction()
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(installer installer.sh $<TARGET_FILE:ardwick> $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(open_dialog open_dialog.sh $<TARGET_FILE:kelvane>)
 
 # The desktop buttons, run by a small host program that makes them from a record file.
 target_link_libraries(button_host PRIVATE kelvane_core)
@@ -21,4 +22,5 @@ set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)
 
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
-  ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc)
+  ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
+  ${PROJECT_SOURCE_DIR}/platform/commdlg/resources/commdlg.rc)

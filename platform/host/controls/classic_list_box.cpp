@@ -133,6 +133,13 @@ void ClassicListBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // With nothing selected, the first Up or Down selects the entry the focus mark is on.
+    const bool upOrDown = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (upOrDown && selectedItems().isEmpty() && count() > 0) {
+        setCurrentRow(std::max(currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+        event->accept();
+        return;
+    }
     QListWidget::keyPressEvent(event);
 }
 

@@ -25,8 +25,8 @@ ClassicListBox* makeList(WindowSurface& surface, bool notifies)
 {
     auto* list = new ClassicListBox(surface.widget());
     if (notifies) {
-        QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
-            if (row >= 0)
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+            if (!list->selectedItems().isEmpty())
                 QueueControlNotification(list, LBN_SELCHANGE);
         });
         QObject::connect(list, &QListWidget::itemDoubleClicked, list,
