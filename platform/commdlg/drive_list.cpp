@@ -79,7 +79,8 @@ int DriveOf(const std::vector<std::string>& drives, const std::string& directory
 {
     int best = -1;
     for (std::size_t i = 0; i < drives.size(); ++i)
-        if (contains(directory, drives[i]) && (best < 0 || drives[i].size() > drives[static_cast<std::size_t>(best)].size()))
+        if (contains(directory, drives[i])
+            && (best < 0 || drives[i].size() > drives[static_cast<std::size_t>(best)].size()))
             best = static_cast<int>(i);
     return best;
 }

@@ -103,7 +103,7 @@ public:
             if (code == LBN_SELCHANGE || code == LBN_DBLCLK)
                 takeSelectedFile();
             if (code == LBN_DBLCLK)
-                accept();
+                acceptTypedName();
             break;
         case lst2:
             if (code == LBN_DBLCLK)
@@ -256,10 +256,14 @@ private:
     // OK, or Enter: the directory list opens its directory; otherwise the typed name decides.
     void accept()
     {
-        if (GetFocus() == GetDlgItem(dialog_, lst2)) {
+        if (GetFocus() == GetDlgItem(dialog_, lst2))
             openSelectedDirectory();
-            return;
-        }
+        else
+            acceptTypedName();
+    }
+
+    void acceptTypedName()
+    {
         const TypedName typed = InterpretTypedName(dialogItemText(dialog_, edt1), directory_);
         switch (typed.kind) {
         case TypedName::Kind::Nothing: MessageBeep(0); return;

@@ -31,9 +31,8 @@ std::string trimmed(const std::string& text)
 // An absolute, normalised path without a trailing separator (but for the root).
 std::string absoluteFrom(const std::filesystem::path& path, const std::string& currentDirectory)
 {
-    std::string normal = (path.is_absolute() ? path : std::filesystem::path(currentDirectory) / path)
-                             .lexically_normal()
-                             .string();
+    std::string normal
+        = (path.is_absolute() ? path : std::filesystem::path(currentDirectory) / path).lexically_normal().string();
     while (normal.size() > 1 && normal.back() == '/')
         normal.pop_back();
     return normal;

@@ -1,6 +1,8 @@
 #include "platform/host/canvas.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -50,37 +52,67 @@ ShownText shownText(const QString& text, bool prefixes)
     return shown;
 }
 
+// Where word-wrapped text breaks, as the classic DrawText breaks it: at blanks only, so a long
+// word (a path) stays whole on its line and is cut at the edge; and at line breaks.
+std::vector<std::pair<int, int>> wrappedLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    std::vector<std::pair<int, int>> lines; // start, length
+    const int size = static_cast<int>(text.size());
+    int start = 0;
+    while (start <= size) {
+        int end = static_cast<int>(text.indexOf(QChar::LineSeparator, start));
+        if (end < 0)
+            end = size;
+        int lineStart = start;
+        int lastBlank = -1;
+        for (int i = lineStart; i < end; ++i) {
+            if (text[i] == QLatin1Char(' ')) {
+                lastBlank = i;
+                continue;
+            }
+            if (lastBlank > lineStart && metrics.horizontalAdvance(text.mid(lineStart, i + 1 - lineStart)) > width) {
+                lines.emplace_back(lineStart, lastBlank - lineStart);
+                lineStart = lastBlank + 1;
+                lastBlank = -1;
+            }
+        }
+        lines.emplace_back(lineStart, end - lineStart);
+        start = end + 1;
+    }
+    return lines;
+}
+
 // Word-wrapped text with its lines one font height apart, the height dialog units are measured
-// in: the toolkit's own line spacing adds the font's leading, and a field sized for two lines
-// would cut the second.
+// in (the toolkit's own line spacing may add the font's leading).
 void drawWrappedText(QPainter& painter, const QRect& area, Qt::Alignment horizontal, const QString& string,
     bool prefixes, const std::optional<QColor>& background)
 {
     const ShownText shown = shownText(string, prefixes);
-    QTextLayout layout(shown.text, painter.font());
-    QTextOption option(horizontal);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    if (shown.underlined >= 0) {
-        QTextLayout::FormatRange mnemonic;
-        mnemonic.start = shown.underlined;
-        mnemonic.length = 1;
-        mnemonic.format.setFontUnderline(true);
-        layout.setFormats({mnemonic});
-    }
-    const int lineHeight = QFontMetrics(painter.font()).height();
-    layout.beginLayout();
-    int y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    const QFontMetrics metrics(painter.font());
+    int y = area.top();
+    for (const auto& [start, length] : wrappedLines(shown.text, metrics, area.width())) {
+        QTextLayout layout(shown.text.mid(start, length), painter.font());
+        QTextOption option(horizontal);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        if (shown.underlined >= start && shown.underlined < start + length) {
+            QTextLayout::FormatRange mnemonic;
+            mnemonic.start = shown.underlined - start;
+            mnemonic.length = 1;
+            mnemonic.format.setFontUnderline(true);
+            layout.setFormats({mnemonic});
+        }
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
         line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, y));
-        y += lineHeight;
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QPointF at(area.left(), y);
+        if (background)
+            painter.fillRect(line.naturalTextRect().translated(at).toAlignedRect(), *background);
+        layout.draw(&painter, at);
+        y += metrics.height();
     }
-    layout.endLayout();
-    if (background)
-        for (int i = 0; i < layout.lineCount(); ++i)
-            painter.fillRect(layout.lineAt(i).naturalTextRect().translated(area.topLeft()).toAlignedRect(), *background);
-    layout.draw(&painter, area.topLeft());
 }
 
 } // namespace
@@ -93,8 +125,8 @@ Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
 void Canvas::touched(const RECT& rect)
 {
     if (widget_)
-        widget_->update(QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1,
-            rect.bottom - rect.top + 1));
+        widget_->update(
+            QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1));
 }
 
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)

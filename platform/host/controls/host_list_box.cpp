@@ -37,7 +37,10 @@ ClassicListBox* makeList(WindowSurface& surface, bool notifies)
 
 ClassicListBox* listOf(QWidget* widget) { return static_cast<ClassicListBox*>(widget); }
 
-QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString toQString(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 

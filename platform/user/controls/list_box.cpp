@@ -92,9 +92,7 @@ LRESULT listMessage(HWND window, host::HostListBox& list, UINT message, WPARAM w
     case LB_RESETCONTENT: list.clear(); return 0;
     case LB_GETCOUNT: return list.count();
     case LB_GETCURSEL: return list.selection();
-    case LB_SETCURSEL:
-        list.select(inList(list, index) ? index : -1);
-        return inList(list, index) ? index : LB_ERR;
+    case LB_SETCURSEL: list.select(inList(list, index) ? index : -1); return inList(list, index) ? index : LB_ERR;
     case LB_GETTEXT:
         if (!inList(list, index) || !lParam)
             return LB_ERR;

@@ -2,8 +2,6 @@
 // its notifications: LBN_SELCHANGE and LBN_DBLCLK come for what the user does (keys, type-ahead,
 // the mouse), never for what the program does, and only from a list made with LBS_NOTIFY.
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,10 +9,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <gtest/gtest.h>
 
 #include "platform/base/values/controls.h"
-#include "platform/base/values/messages.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
 #include "platform/host/window_surface.h"
 #include "platform/kernel/module.h"
@@ -46,8 +45,8 @@ END
 
 HINSTANCE Module()
 {
-    static const platform::EmbeddedFile files[] = {
-        {"lists.rc", reinterpret_cast<const unsigned char*>(Script), std::strlen(Script)}};
+    static const platform::EmbeddedFile files[]
+        = {{"lists.rc", reinterpret_cast<const unsigned char*>(Script), std::strlen(Script)}};
     return platform::RegisterModule({"/opt/test/lists", files});
 }
 
@@ -89,7 +88,10 @@ protected:
     {
         return SendMessage(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     }
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessage(list, message, wParam, lParam); }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendMessage(list, message, wParam, lParam);
+    }
     static std::vector<std::string> Entries(HWND box)
     {
         std::vector<std::string> entries;
