@@ -4,34 +4,23 @@
 #include <cstring>
 
 #include "installer/setup_ok_command.h"
+#include "platform/base/text_limits.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
-#include "platform/user/rect.h"
 #include "platform/user/window.h"
+#include "platform/user/window_centring.h"
 
 namespace {
-
-void centreOnDesktop(HWND dialog)
-{
-    RECT desktop;
-    RECT own;
-    GetWindowRect(GetDesktopWindow(), &desktop);
-    GetWindowRect(dialog, &own);
-    const int x = desktop.left + (platform::Width(desktop) - platform::Width(own)) / 2;
-    const int y = desktop.top + (platform::Height(desktop) - platform::Height(own)) / 2;
-    SetWindowPos(dialog, HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
-}
 
 // Puts the Windows directory into the entry, focused and wholly selected so typing replaces it.
 void proposeWindowsDirectory(HWND dialog)
 {
-    std::array<char, 144> directory{};
+    std::array<char, platform::PathBufferSize> directory{};
     GetWindowsDirectory(directory.data(), static_cast<UINT>(directory.size()));
     SetDlgItemText(dialog, IDC_TARGETDIR, directory.data());
     const HWND entry = GetDlgItem(dialog, IDC_TARGETDIR);
@@ -50,7 +39,7 @@ void endProgram(HWND dialog)
 BOOL SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) {
-        centreOnDesktop(dialog);
+        platform::CentreOnDesktop(dialog);
         SetDlgItemText(dialog, IDC_STATUS, "Welcome To Ostrany Installation");
         proposeWindowsDirectory(dialog);
         return FALSE; // the focus has been set here

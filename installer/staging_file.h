@@ -1,13 +1,15 @@
 #pragma once
 // The new content of a target file, written first under a unique temporary name in the
-// target's directory. Only a finished copy replaces the target (by renaming it over the
-// target); a staging file that is not committed is removed, so a failed copy leaves the old
+// target's directory. Only a finished copy replaces the target (synced to the disk, then renamed
+// over the target); a staging file that is not committed is removed, so a failed copy leaves the old
 // target as it was and no partial file behind.
 
 #include <sys/types.h>
 
 #include <optional>
 #include <string>
+
+#include "platform/base/unique_fd.h"
 
 namespace ardwick {
 
@@ -24,13 +26,15 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // Gives the staging file the permission bits and renames it over the target; false when
-    // that fails (the staging file is then removed).
+    // Gives the staging file the permission bits, syncs it and renames it over the target; false
+    // when that fails (the staging file is then removed).
     bool ReplaceTarget(mode_t permissions);
 
 private:
-    StagingFile(std::string path, std::string target);
+    StagingFile(platform::UniqueFd descriptor, std::string path, std::string target);
 
+    // Kept open to sync what was written under the path through another descriptor.
+    platform::UniqueFd descriptor_;
     std::string path_;
     std::string target_;
 };

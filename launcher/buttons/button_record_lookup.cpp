@@ -16,6 +16,8 @@ std::int16_t ButtonRecordIndex(HWND button)
     return index;
 }
 
+HWND ButtonWindow(const AppData& record) { return record.Button ? record.Button->GetHandle() : nullptr; }
+
 AppData* AppListRecord(LONG index)
 {
     return index >= 0 && index < AppList->Count() ? static_cast<AppData*>(AppList->At(index)) : nullptr;

@@ -2,7 +2,6 @@
 
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
-#include "launcher/iconpicker/centre_on_desktop.h"
 #include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_picker_ids.h"
 #include "launcher/iconpicker/my_static.h"
@@ -15,10 +14,11 @@
 #include "platform/user/icon.h"
 #include "platform/user/message_box.h"
 #include "platform/user/paint.h"
+#include "platform/user/window_centring.h"
 
 namespace {
 
-constexpr UINT FileFieldLength = 144;
+constexpr UINT FileFieldLength = PathBufferSize;
 constexpr UINT PreviewTextLength = 50;
 
 bool FileExists(LPCSTR file)
@@ -59,7 +59,7 @@ const TResponseTable& IconEntry::GetResponseTable() const
 bool IconEntry::EvInitDialog(HWND focus)
 {
     TDialog::EvInitDialog(focus);
-    CentreOnDesktop(GetHandle());
+    platform::CentreOnDesktop(GetHandle());
     FileEdit->SetText(PickFile);
     if (PickIndex < 0) {
         setPreviewIcon(nullptr);
@@ -171,5 +171,4 @@ void IconEntry::showNoIcons()
     showNumber(IDC_ICONINDEX, 0);
 }
 
-// The file field holds up to 143 characters; PickFile keeps the first 127.
 void IconEntry::takeFileField() { FileEdit->GetText(PickFile, sizeof PickFile); }

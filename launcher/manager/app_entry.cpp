@@ -4,7 +4,6 @@
 #include "launcher/applist/array.h"
 #include "launcher/applist/settings.h"
 #include "launcher/buttons/button_record_lookup.h"
-#include "launcher/iconpicker/centre_on_desktop.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
@@ -24,6 +23,7 @@
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
+#include "platform/user/window_centring.h"
 #include "platform/user/window_class.h"
 
 namespace {
@@ -100,7 +100,7 @@ bool AppEntry::EvInitDialog(HWND focus)
     SetClassLongPtr(dialog, GCW_HICON, reinterpret_cast<std::uintptr_t>(AppIcon));
     SetWindowText(dialog, "Kelvane v2.0");
     EnableWindow(GetDlgItem(dialog, IDC_DROPFILES), FALSE);
-    CentreOnDesktop(dialog);
+    platform::CentreOnDesktop(dialog);
     addSystemMenuItems();
     ManagerHwnd = dialog;
     if (LoadSettings(dialog) == 0) {

@@ -13,4 +13,8 @@ ssize_t ReadBlock(int descriptor, void* buffer, std::size_t size);
 // Writes all size bytes; false when any of them could not be written.
 bool WriteBlock(int descriptor, const void* data, std::size_t size);
 
+// Writes all size bytes at offset in the file, leaving the file position alone; false when any
+// of them could not be written.
+bool WriteBlockAt(int descriptor, const void* data, std::size_t size, off_t offset);
+
 } // namespace platform

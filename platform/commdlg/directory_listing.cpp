@@ -32,7 +32,7 @@ std::vector<std::string> listed(const std::string& directory, EntryKind kind, st
             continue;
         std::error_code typeError;
         if (kind == EntryKind::Directory ? !it->is_directory(typeError)
-                                         : !it->is_regular_file(typeError) || !MatchesFilePatterns(name, patterns))
+                                         : !it->is_regular_file(typeError) || !ListsFile(it->path().string(), patterns))
             continue;
         names.push_back(std::move(name));
     }

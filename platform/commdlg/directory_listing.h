@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The names of the directory's files (links followed) that match the ';'-separated patterns.
+// The names of the directory's files (links followed) that the ';'-separated patterns list
+// (ListsFile: a match, or an executable file where the patterns ask for programs).
 std::vector<std::string> ListedFiles(const std::string& directory, std::string_view patterns);
 
 // The names of the directory's subdirectories (links followed).

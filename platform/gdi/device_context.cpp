@@ -1,9 +1,9 @@
 #include "platform/gdi/device_context.h"
 
-#include <cstdint>
 #include <map>
 #include <utility>
 
+#include "platform/base/handle_table.h"
 #include "platform/base/values/gdi.h"
 #include "platform/gdi/drawing_target.h"
 #include "platform/host/window_surface.h"
@@ -12,9 +12,8 @@ namespace platform {
 namespace {
 
 struct ContextTable {
-    std::map<std::uintptr_t, DeviceContext> contexts;
+    HandleTable<HDC, DeviceContext> contexts{0x2000};
     std::map<HWND, HDC> privateContexts;
-    std::uintptr_t nextHandle = 0x2000;
 };
 
 ContextTable& table()
@@ -33,15 +32,11 @@ RECT wholeClient(HWND window)
 
 HDC newContext(HWND window, bool privateToWindow)
 {
-    auto& t = table();
-    const auto handle = t.nextHandle++;
     DeviceContext context;
-    context.handle = reinterpret_cast<HDC>(handle);
     context.window = window;
     context.clip = wholeClient(window);
     context.privateToWindow = privateToWindow;
-    t.contexts.emplace(handle, context);
-    return context.handle;
+    return table().contexts.add(context);
 }
 
 } // namespace
@@ -55,12 +50,7 @@ std::optional<DrawingTarget> FindDrawingTarget(HWND window)
     return registeredTargets->findDrawingTarget(window);
 }
 
-DeviceContext* FindDeviceContext(HDC dc)
-{
-    auto& contexts = table().contexts;
-    const auto found = contexts.find(reinterpret_cast<std::uintptr_t>(dc));
-    return found == contexts.end() ? nullptr : &found->second;
-}
+DeviceContext* FindDeviceContext(HDC dc) { return table().contexts.find(dc); }
 
 HDC OpenPaintDC(HWND window, const RECT& area)
 {
@@ -113,7 +103,7 @@ int ReleaseDC(HWND, HDC dc)
     if (!context)
         return 0;
     if (!context->privateToWindow)
-        platform::table().contexts.erase(reinterpret_cast<std::uintptr_t>(dc));
+        platform::table().contexts.remove(dc);
     return 1;
 }
 

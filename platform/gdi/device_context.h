@@ -19,7 +19,6 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 namespace platform {
 
 struct DeviceContext {
-    HDC handle = nullptr;
     HWND window = nullptr; // null: the screen
     RECT clip;             // client coordinates
     bool privateToWindow = false;

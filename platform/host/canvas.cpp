@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -122,6 +123,12 @@ Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
 {
 }
 
+void Canvas::begin(QPainter& painter) const
+{
+    painter.translate(origin_.x, origin_.y);
+    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+}
+
 void Canvas::touched(const RECT& rect)
 {
     if (widget_)
@@ -132,8 +139,7 @@ void Canvas::touched(const RECT& rect)
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), colour(rgb));
     touched(rect);
 }
@@ -174,8 +180,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
     if (image.empty())
         return;
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.drawImage(x, y, toQImage(image));
     touched(RECT{x, y, x + image.width, y + image.height});
 }
@@ -183,8 +188,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
 void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look)
 {
     QPainter painter(pixels_);
-    painter.translate(origin_.x, origin_.y);
-    painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
+    begin(painter);
     painter.setFont(DesktopFont(look.font));
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     int alignment = Qt::AlignLeft;
@@ -198,7 +202,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::AlignBottom;
     else
         alignment |= Qt::AlignTop;
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     if (flags & DT_WORDBREAK) {
         painter.setPen(colour(look.colour));
         drawWrappedText(painter, area, Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask, string,
@@ -220,8 +224,16 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
 SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) const
 {
     const QFontMetrics metrics(DesktopFont(font));
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
+}
+
+void Canvas::paint(const RECT& area, const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(pixels_);
+    begin(painter);
+    draw(painter);
+    touched(area);
 }
 
 } // namespace platform::host

@@ -2,6 +2,7 @@
 // Drawing on a window surface's pixel store, in client coordinates, clipped.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/base/image.h"
@@ -9,6 +10,7 @@
 #include "platform/host/dialog_font.h"
 
 class QImage;
+class QPainter;
 class QWidget;
 
 namespace platform::host {
@@ -33,8 +35,12 @@ public:
     // '&' underlines the character after it ("&&" draws one '&').
     void drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look);
     SIZE textExtent(std::string_view text, const FontDescription* font = nullptr) const;
+    // Runs draw with a painter on the canvas, in client coordinates and clipped; area is the
+    // part it draws on.
+    void paint(const RECT& area, const std::function<void(QPainter&)>& draw);
 
 private:
+    void begin(QPainter& painter) const;
     void touched(const RECT& rect);
 
     QImage* pixels_;

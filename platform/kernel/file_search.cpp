@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/base/unique_fd.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace platform {
@@ -129,14 +130,14 @@ HFILE OpenFile(LPCSTR name, OFSTRUCT* info, UINT style)
     const auto path = platform::FindFileOnSearchPath(name);
     if (!path)
         return fail();
-    const int descriptor = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    // OF_EXIST only tests the file: the descriptor is closed again, and its value is the result.
+    const platform::UniqueFd descriptor(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor)
         return fail();
-    ::close(descriptor);
     if (info) {
         info->cBytes = sizeof(OFSTRUCT);
         info->nErrCode = 0;
         platform::CopyToBuffer(*path, info->szPathName, OFS_MAXPATHNAME);
     }
-    return descriptor;
+    return descriptor.get();
 }

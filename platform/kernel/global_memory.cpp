@@ -1,9 +1,11 @@
 #include "platform/kernel/global_memory.h"
 
-#include <cstdint>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <utility>
 
+#include "platform/base/handle_table.h"
 #include "platform/kernel/constants.h"
 
 namespace platform {
@@ -12,14 +14,19 @@ namespace {
 // Larger requests than this fail, as they would have on the original heap.
 constexpr DWORD MaximumBlock = 64u * 1024u * 1024u;
 
+struct FreeBytes {
+    void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+
+// malloc'd, so that GlobalReAlloc can grow a block in place where the allocator has room.
 struct Block {
-    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<unsigned char, FreeBytes> bytes;
+    DWORD size = 0;
     int lockCount = 0;
 };
 
 struct GlobalHeap {
-    std::map<std::uintptr_t, Block> blocks;
-    std::uintptr_t nextHandle = 0x3000;
+    HandleTable<HGLOBAL, Block> blocks{0x3000};
     int allocationsAllowed = -1; // negative: no limit
 };
 
@@ -27,6 +34,17 @@ GlobalHeap& heap()
 {
     static GlobalHeap instance;
     return instance;
+}
+
+// Counts one allocation against the limit; false when the heap is to act exhausted.
+bool mayAllocate(DWORD bytes)
+{
+    auto& h = heap();
+    if (bytes > MaximumBlock || h.allocationsAllowed == 0)
+        return false;
+    if (h.allocationsAllowed > 0)
+        --h.allocationsAllowed;
+    return true;
 }
 
 } // namespace
@@ -45,39 +63,49 @@ std::size_t LiveGlobalBlockCount() { return heap().blocks.size(); }
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
 {
-    auto& h = platform::heap();
-    if (bytes > platform::MaximumBlock || h.allocationsAllowed == 0)
+    if (!platform::mayAllocate(bytes))
         return nullptr;
-    if (h.allocationsAllowed > 0)
-        --h.allocationsAllowed;
+    const std::size_t size = bytes ? bytes : 1;
     platform::Block block;
-    block.bytes = (flags & GMEM_ZEROINIT) ? std::make_unique<unsigned char[]>(bytes ? bytes : 1)
-                                          : std::make_unique_for_overwrite<unsigned char[]>(bytes ? bytes : 1);
-    const auto handle = h.nextHandle++;
-    h.blocks.emplace(handle, std::move(block));
-    return reinterpret_cast<HGLOBAL>(handle);
+    block.bytes.reset(static_cast<unsigned char*>((flags & GMEM_ZEROINIT) ? std::calloc(size, 1) : std::malloc(size)));
+    if (!block.bytes)
+        return nullptr;
+    block.size = bytes;
+    return platform::heap().blocks.add(std::move(block));
+}
+
+HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags)
+{
+    auto* found = platform::heap().blocks.find(block);
+    // A locked block may only move when the caller allows it.
+    if (!found || (found->lockCount > 0 && !(flags & GMEM_MOVEABLE)) || !platform::mayAllocate(bytes))
+        return nullptr;
+    auto* grown = static_cast<unsigned char*>(std::realloc(found->bytes.get(), bytes ? bytes : 1));
+    if (!grown)
+        return nullptr;
+    static_cast<void>(found->bytes.release());
+    found->bytes.reset(grown);
+    if ((flags & GMEM_ZEROINIT) && bytes > found->size)
+        std::memset(grown + found->size, 0, bytes - found->size);
+    found->size = bytes;
+    return block;
 }
 
 LPVOID GlobalLock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end())
+    auto* found = platform::heap().blocks.find(block);
+    if (!found)
         return nullptr;
-    ++found->second.lockCount;
-    return found->second.bytes.get();
+    ++found->lockCount;
+    return found->bytes.get();
 }
 
 BOOL GlobalUnlock(HGLOBAL block)
 {
-    auto& blocks = platform::heap().blocks;
-    const auto found = blocks.find(reinterpret_cast<std::uintptr_t>(block));
-    if (found == blocks.end() || found->second.lockCount == 0)
+    auto* found = platform::heap().blocks.find(block);
+    if (!found || found->lockCount == 0)
         return FALSE;
-    return --found->second.lockCount > 0 ? TRUE : FALSE;
+    return --found->lockCount > 0 ? TRUE : FALSE;
 }
 
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    return platform::heap().blocks.erase(reinterpret_cast<std::uintptr_t>(block)) ? nullptr : block;
-}
+HGLOBAL GlobalFree(HGLOBAL block) { return platform::heap().blocks.remove(block) ? nullptr : block; }

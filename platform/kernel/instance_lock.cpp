@@ -33,15 +33,9 @@ InstanceLock::InstanceLock(const std::string& programName, const std::string& di
 {
     const std::string path = lockDirectory() + "/" + programName + "-" + std::to_string(getuid()) + "-"
         + fileNamePart(displayName) + ".lock";
-    descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    descriptor_ = UniqueFd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     // Without a lock file no instance can be detected; the program then runs as the first one.
-    acquired_ = descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (descriptor_ >= 0)
-        close(descriptor_);
+    acquired_ = !descriptor_ || flock(descriptor_.get(), LOCK_EX | LOCK_NB) == 0;
 }
 
 } // namespace platform

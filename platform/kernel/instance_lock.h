@@ -4,21 +4,20 @@
 
 #include <string>
 
+#include "platform/base/unique_fd.h"
+
 namespace platform {
 
 class InstanceLock {
 public:
     // Tries to take the lock for the named program on the named display (":0"; empty for none).
     InstanceLock(const std::string& programName, const std::string& displayName);
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
 
     // False when another process already holds it.
     bool acquired() const { return acquired_; }
 
 private:
-    int descriptor_ = -1;
+    UniqueFd descriptor_;
     bool acquired_ = false;
 };
 

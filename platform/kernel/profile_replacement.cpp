@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/base/descriptor_io.h"
+
 namespace platform {
 namespace {
 
@@ -23,29 +25,12 @@ std::string directoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool writeAll(int descriptor, std::string_view text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const auto written = ::pwrite(descriptor, text.data() + done, text.size() - done, static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 void syncDirectory(const std::string& directory)
 {
     // The rename is already visible; syncing the directory only makes it durable, so a failure
     // here changes nothing the caller could act on.
-    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
+    if (const UniqueFd descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); descriptor)
+        ::fsync(descriptor.get());
 }
 
 std::string freshName(const std::string& target)
@@ -58,25 +43,25 @@ std::string freshName(const std::string& target)
 
 std::optional<ProfileReplacement> ProfileReplacement::create(const std::string& target)
 {
-    const int unnamed = ::open(directoryOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    if (unnamed >= 0)
-        return ProfileReplacement(unnamed, target, {});
+    UniqueFd unnamed(::open(directoryOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed)
+        return ProfileReplacement(std::move(unnamed), target, {});
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return std::nullopt;
     std::string name = target + ".new-XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named < 0)
+    UniqueFd named(::mkostemp(name.data(), O_CLOEXEC));
+    if (!named)
         return std::nullopt;
-    return ProfileReplacement(named, target, std::move(name));
+    return ProfileReplacement(std::move(named), target, std::move(name));
 }
 
-ProfileReplacement::ProfileReplacement(int descriptor, std::string target, std::string temporaryName)
-    : descriptor_(descriptor), target_(std::move(target)), temporaryName_(std::move(temporaryName))
+ProfileReplacement::ProfileReplacement(UniqueFd descriptor, std::string target, std::string temporaryName)
+    : descriptor_(std::move(descriptor)), target_(std::move(target)), temporaryName_(std::move(temporaryName))
 {
 }
 
 ProfileReplacement::ProfileReplacement(ProfileReplacement&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), target_(std::move(other.target_)),
+    : descriptor_(std::move(other.descriptor_)), target_(std::move(other.target_)),
       temporaryName_(std::exchange(other.temporaryName_, {})), reserved_(other.reserved_)
 {
 }
@@ -85,7 +70,7 @@ ProfileReplacement& ProfileReplacement::operator=(ProfileReplacement&& other) no
 {
     if (this != &other) {
         release();
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        descriptor_ = std::move(other.descriptor_);
         target_ = std::move(other.target_);
         temporaryName_ = std::exchange(other.temporaryName_, {});
         reserved_ = other.reserved_;
@@ -97,8 +82,7 @@ ProfileReplacement::~ProfileReplacement() { release(); }
 
 void ProfileReplacement::release()
 {
-    if (descriptor_ >= 0)
-        ::close(std::exchange(descriptor_, -1));
+    descriptor_ = UniqueFd();
     if (!temporaryName_.empty())
         ::unlink(std::exchange(temporaryName_, {}).c_str());
 }
@@ -112,7 +96,7 @@ bool ProfileReplacement::reserve(std::size_t size, std::size_t expectedSize)
     // needed may still.
     const auto generous = std::max({ size, expectedSize, reserved_ + reserved_ / 2, smallestReservation });
     for (const auto candidate : { generous, size }) {
-        if (::posix_fallocate(descriptor_, 0, static_cast<off_t>(candidate)) == 0) {
+        if (::posix_fallocate(descriptor_.get(), 0, static_cast<off_t>(candidate)) == 0) {
             reserved_ = candidate;
             return true;
         }
@@ -122,15 +106,16 @@ bool ProfileReplacement::reserve(std::size_t size, std::size_t expectedSize)
 
 std::optional<ProfileDiskState> ProfileReplacement::commit(std::string_view text, std::optional<mode_t> mode)
 {
-    if (!writeAll(descriptor_, text) || ::ftruncate(descriptor_, static_cast<off_t>(text.size())) != 0)
+    if (!WriteBlockAt(descriptor_.get(), text.data(), text.size(), 0)
+        || ::ftruncate(descriptor_.get(), static_cast<off_t>(text.size())) != 0)
         return std::nullopt;
-    if (mode && ::fchmod(descriptor_, *mode & 07777) != 0)
+    if (mode && ::fchmod(descriptor_.get(), *mode & 07777) != 0)
         return std::nullopt;
     struct stat status {};
-    if (::fsync(descriptor_) != 0 || ::fstat(descriptor_, &status) != 0)
+    if (::fsync(descriptor_.get()) != 0 || ::fstat(descriptor_.get(), &status) != 0)
         return std::nullopt;
     if (temporaryName_.empty()) {
-        const auto self = "/proc/self/fd/" + std::to_string(descriptor_);
+        const auto self = "/proc/self/fd/" + std::to_string(descriptor_.get());
         for (int attempt = 0; attempt < namingAttempts && temporaryName_.empty(); ++attempt) {
             auto name = freshName(target_);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/unique_fd.h"
 #include "platform/kernel/profile_disk_state.h"
 
 namespace platform {
@@ -42,10 +43,10 @@ public:
     std::optional<ProfileDiskState> commit(std::string_view text, std::optional<mode_t> mode);
 
 private:
-    ProfileReplacement(int descriptor, std::string target, std::string temporaryName);
+    ProfileReplacement(UniqueFd descriptor, std::string target, std::string temporaryName);
     void release();
 
-    int descriptor_ = -1;
+    UniqueFd descriptor_;
     std::string target_;
     std::string temporaryName_; // empty while the file has no name
     std::size_t reserved_ = 0;

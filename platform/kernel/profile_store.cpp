@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/base/descriptor_io.h"
+#include "platform/base/unique_fd.h"
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/windows_directory.h"
 
@@ -22,11 +24,6 @@ namespace {
 // A file changed within this time of being looked at may change again without its size or
 // modification time showing it (coarse file-system clocks), so it is looked at on every use.
 constexpr time_t recentSeconds = 2;
-
-bool isBareName(std::string_view fileName)
-{
-    return std::none_of(fileName.begin(), fileName.end(), [](char c) { return c == '/' || c == '\\'; });
-}
 
 bool changedRecently(const ProfileDiskState& state)
 {
@@ -43,11 +40,11 @@ struct FileContents {
 
 std::optional<FileContents> readRegularFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    const UniqueFd descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor)
         return std::nullopt;
     FileContents contents;
-    bool complete = ::fstat(descriptor, &contents.status) == 0 && S_ISREG(contents.status.st_mode);
+    bool complete = ::fstat(descriptor.get(), &contents.status) == 0 && S_ISREG(contents.status.st_mode);
     if (complete) {
         // One byte more than the file holds lets the read that meets its end do so without growing.
         contents.bytes.resize(static_cast<std::size_t>(contents.status.st_size) + 1);
@@ -55,23 +52,27 @@ std::optional<FileContents> readRegularFile(const std::string& path)
         while (complete) {
             if (done == contents.bytes.size())
                 contents.bytes.resize(done + 4096);
-            const auto got = ::read(descriptor, contents.bytes.data() + done, contents.bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
+            const auto got = ReadBlock(descriptor.get(), contents.bytes.data() + done, contents.bytes.size() - done);
             complete = got >= 0;
-            if (got <= 0)
+            if (got < 0)
                 break;
             done += static_cast<std::size_t>(got);
+            if (done < contents.bytes.size())
+                break; // the end of the file
         }
         contents.bytes.resize(done);
     }
-    ::close(descriptor);
     if (!complete)
         return std::nullopt;
     return contents;
 }
 
 } // namespace
+
+bool IsBareFileName(std::string_view fileName)
+{
+    return std::none_of(fileName.begin(), fileName.end(), [](char c) { return c == '/' || c == '\\'; });
+}
 
 ProfileStore& ProfileStore::instance()
 {
@@ -84,7 +85,7 @@ ProfileStore::~ProfileStore() { flush(); }
 
 const std::string& ProfileStore::requestPath(std::string_view fileName)
 {
-    if (isBareName(fileName)) {
+    if (IsBareFileName(fileName)) {
         request_ = ConfiguredWindowsDirectory();
         request_ += '/';
         request_ += fileName;
@@ -99,7 +100,7 @@ ProfileStore::Location ProfileStore::locate(const std::string& request, std::str
     struct stat status {};
     if (::stat(request.c_str(), &status) == 0)
         return { request, status };
-    if (errno == ENOENT && isBareName(fileName)) {
+    if (errno == ENOENT && IsBareFileName(fileName)) {
         const auto directory = request.substr(0, request.size() - fileName.size() - 1);
         if (auto found = FindInDirectory(directory, fileName); found && ::stat(found->c_str(), &status) == 0)
             return { *found, status };
@@ -133,10 +134,10 @@ bool ProfileStore::trusted(const CachedProfile& profile) const
     return profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse);
 }
 
-ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
+CachedProfile& ProfileStore::find(std::string_view fileName)
 {
     const bool sameName = last_ && fileName == lastName_;
-    const bool bare = sameName ? lastBare_ : isBareName(fileName);
+    const bool bare = sameName ? lastBare_ : IsBareFileName(fileName);
     const std::string_view directory = bare ? std::string_view(ConfiguredWindowsDirectory()) : std::string_view();
     if (sameName && trusted(*last_) && directory == lastDirectory_)
         return *last_;
@@ -147,7 +148,7 @@ ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
     return *last_;
 }
 
-ProfileStore::CachedProfile& ProfileStore::lookUp(std::string_view fileName)
+CachedProfile& ProfileStore::lookUp(std::string_view fileName)
 {
     const auto& request = requestPath(fileName);
     if (const auto known = byRequest_.find(request); known != byRequest_.end() && trusted(*known->second))
@@ -164,8 +165,6 @@ ProfileStore::CachedProfile& ProfileStore::lookUp(std::string_view fileName)
     return *slot;
 }
 
-const ProfileFile& ProfileStore::read(std::string_view fileName) { return current(fileName).file; }
-
 bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
 {
     const std::filesystem::path path(profile.path);
@@ -180,14 +179,13 @@ bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
     return profile.pending.has_value();
 }
 
-bool ProfileStore::change(std::string_view fileName, const ProfileChange& change)
+bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory)
 {
-    auto& profile = current(fileName);
     const auto edit = profile.file.plan(change);
     if (!edit)
         return true;
     const bool startsBurst = !profile.pending;
-    if (startsBurst && !startBurst(profile, isBareName(fileName)))
+    if (startsBurst && !startBurst(profile, inWindowsDirectory))
         return false;
     const auto expectedSize = profile.disk ? static_cast<std::size_t>(profile.disk->size) : 0;
     if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {

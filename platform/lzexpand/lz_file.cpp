@@ -9,11 +9,25 @@
 #include <limits>
 #include <utility>
 
-#include "platform/lzexpand/lz_file_table.h"
+#include "platform/base/handle_table.h"
+#include "platform/base/unique_fd.h"
 #include "platform/lzexpand/plain_copy.h"
 #include "platform/lzexpand/szdd_expansion.h"
 
 namespace {
+
+struct LzOpenFile {
+    platform::UniqueFd descriptor;
+    bool compressed = false; // an SZDD file, expanded when copied
+};
+
+// The files opened by LZOpenFile. The table owns each descriptor: LZClose closes it, and
+// whatever is still open is closed when the program ends. A closed handle stays invalid.
+platform::HandleTable<HFILE, LzOpenFile>& openFiles()
+{
+    static platform::HandleTable<HFILE, LzOpenFile> table(1);
+    return table;
+}
 
 constexpr WORD unsupportedStyles = OF_WRITE | OF_READWRITE | OF_PARSE | OF_DELETE | OF_EXIST;
 
@@ -37,7 +51,7 @@ HFILE keep(platform::UniqueFd descriptor, bool detectCompression, OFSTRUCT* info
     if (!descriptor)
         return LZERROR_BADINHANDLE;
     const bool compressed = detectCompression && platform::HasSzddSignature(descriptor.get());
-    return platform::LzFileTable::Instance().Add({std::move(descriptor), compressed});
+    return openFiles().add({std::move(descriptor), compressed});
 }
 
 } // namespace
@@ -55,11 +69,10 @@ HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style)
 
 LONG LZCopy(HFILE source, HFILE destination)
 {
-    auto& table = platform::LzFileTable::Instance();
-    const platform::LzOpenFile* from = table.Find(source);
+    const LzOpenFile* from = openFiles().find(source);
     if (!from)
         return LZERROR_BADINHANDLE;
-    const platform::LzOpenFile* to = table.Find(destination);
+    const LzOpenFile* to = openFiles().find(destination);
     if (!to)
         return LZERROR_BADOUTHANDLE;
     const std::int64_t result = from->compressed ? platform::ExpandSzdd(from->descriptor.get(), to->descriptor.get())
@@ -67,4 +80,4 @@ LONG LZCopy(HFILE source, HFILE destination)
     return static_cast<LONG>(std::min<std::int64_t>(result, std::numeric_limits<LONG>::max()));
 }
 
-void LZClose(HFILE file) { platform::LzFileTable::Instance().Remove(file); }
+void LZClose(HFILE file) { openFiles().remove(file); }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/base/descriptor_io.h"
 #include "platform/base/unique_fd.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/shell_execute.h"
@@ -42,6 +43,19 @@ UINT resultCode(StartFailure failure)
     return ERROR_BAD_FORMAT;
 }
 
+std::string subjectOf(FailedStep step, const std::string& path, const std::string& directory)
+{
+    switch (step) {
+    case FailedStep::fork:
+        return "fork";
+    case FailedStep::directory:
+        return "working directory " + directory;
+    case FailedStep::exec:
+        break;
+    }
+    return path;
+}
+
 // Between fork and exec only async-signal-safe calls are made: the caller may run other threads.
 [[noreturn]] void reportAndExit(int statusPipe, FailedStep step)
 {
@@ -73,18 +87,9 @@ void reap(pid_t child)
     }
 }
 
-ssize_t readFailure(int descriptor, StartFailure& failure)
-{
-    ssize_t result = 0;
-    do
-        result = ::read(descriptor, &failure, sizeof failure);
-    while (result < 0 && errno == EINTR);
-    return result;
-}
-
 } // namespace
 
-UINT SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
+StartResult SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
 {
     std::vector<std::string> words { path };
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -94,24 +99,26 @@ UINT SpawnDetached(const std::string& path, const std::vector<std::string>& argu
     argv.push_back(nullptr);
 
     const UniqueFd standardInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!standardInput)
+        return { SE_ERR_OOM, FailureReason("/dev/null", errno) };
     int pipeEnds[2] = { -1, -1 };
-    if (!standardInput || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return SE_ERR_OOM;
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return { SE_ERR_OOM, FailureReason("pipe", errno) };
     const UniqueFd statusReader(pipeEnds[0]);
     UniqueFd statusWriter(pipeEnds[1]);
 
     const pid_t middle = ::fork();
     if (middle < 0)
-        return SE_ERR_OOM;
+        return { SE_ERR_OOM, FailureReason("fork", errno) };
     if (middle == 0)
         becomeProgram(argv.data(), directory.c_str(), standardInput.get(), statusWriter.get());
 
     statusWriter = UniqueFd();
     reap(middle);
     StartFailure failure;
-    if (readFailure(statusReader.get(), failure) == static_cast<ssize_t>(sizeof failure))
-        return resultCode(failure);
-    return programStartSucceeded;
+    if (ReadBlock(statusReader.get(), &failure, sizeof failure) == static_cast<ssize_t>(sizeof failure))
+        return { resultCode(failure), FailureReason(subjectOf(failure.step, path, directory), failure.error) };
+    return {};
 }
 
 } // namespace platform

@@ -1,19 +1,15 @@
 #include "platform/user/icon.h"
 
-#include <cstdint>
-#include <unordered_map>
+#include <utility>
+
+#include "platform/base/handle_table.h"
 
 namespace platform {
 namespace {
 
-struct IconTable {
-    std::unordered_map<std::uintptr_t, Image> icons;
-    std::uintptr_t nextHandle = 0x1000;
-};
-
-IconTable& table()
+HandleTable<HICON, Image>& table()
 {
-    static IconTable instance;
+    static HandleTable<HICON, Image> instance(0x1000);
     return instance;
 }
 
@@ -23,24 +19,13 @@ HICON CreateIconFromImage(Image image)
 {
     if (image.empty())
         return nullptr;
-    auto& t = table();
-    const std::uintptr_t handle = t.nextHandle++;
-    t.icons.emplace(handle, std::move(image));
-    return reinterpret_cast<HICON>(handle);
+    return table().add(std::move(image));
 }
 
-const Image* IconImage(HICON icon)
-{
-    auto& icons = table().icons;
-    const auto found = icons.find(reinterpret_cast<std::uintptr_t>(icon));
-    return found == icons.end() ? nullptr : &found->second;
-}
+const Image* IconImage(HICON icon) { return table().find(icon); }
 
-std::size_t LiveIconCount() { return table().icons.size(); }
+std::size_t LiveIconCount() { return table().size(); }
 
 } // namespace platform
 
-BOOL DestroyIcon(HICON icon)
-{
-    return platform::table().icons.erase(reinterpret_cast<std::uintptr_t>(icon)) ? TRUE : FALSE;
-}
+BOOL DestroyIcon(HICON icon) { return platform::table().remove(icon) ? TRUE : FALSE; }

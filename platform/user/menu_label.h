@@ -1,6 +1,6 @@
 #pragma once
-// A label as menu items and push buttons show it: "&" marks the next character as the
-// mnemonic, shown underlined; "&&" shows one "&".
+// A label as menu items show it: "&" marks the next character as the mnemonic, shown
+// underlined; "&&" shows one "&".
 
 #include <cstdint>
 #include <optional>

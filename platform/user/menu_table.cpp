@@ -1,40 +1,24 @@
 #include "platform/user/menu_table.h"
 
-#include <cstdint>
-#include <map>
-#include <memory>
+#include <utility>
+
+#include "platform/base/handle_table.h"
 
 namespace platform {
 namespace {
 
-struct MenuTable {
-    std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
-    std::uintptr_t nextHandle = 0x7000;
-};
-
-MenuTable& table()
+HandleTable<HMENU, Menu>& table()
 {
-    static MenuTable instance;
+    static HandleTable<HMENU, Menu> instance(0x7000);
     return instance;
 }
 
 } // namespace
 
-HMENU AddMenu(Menu menu)
-{
-    auto& t = table();
-    const auto handle = t.nextHandle++;
-    t.menus.emplace(handle, std::make_unique<Menu>(std::move(menu)));
-    return reinterpret_cast<HMENU>(handle);
-}
+HMENU AddMenu(Menu menu) { return table().add(std::move(menu)); }
 
-Menu* FindMenu(HMENU menu)
-{
-    auto& menus = table().menus;
-    const auto found = menus.find(reinterpret_cast<std::uintptr_t>(menu));
-    return found == menus.end() ? nullptr : found->second.get();
-}
+Menu* FindMenu(HMENU menu) { return table().find(menu); }
 
-bool DropMenu(HMENU menu) { return table().menus.erase(reinterpret_cast<std::uintptr_t>(menu)) != 0; }
+bool DropMenu(HMENU menu) { return table().remove(menu); }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/canvas.h"
+#include "platform/host/controls/push_button_painting.h"
 #include "platform/host/look.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
@@ -19,10 +20,10 @@
 #include "platform/user/load_icon.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_label.h"
-#include "platform/user/message_box_button.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/modal_loop.h"
+#include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
@@ -119,8 +120,9 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request)
     const RECT frame = NonClientInsets(*FindWindowRecord(window_));
     const int width = layout_.client.cx + frame.left + frame.right;
     const int height = layout_.client.cy + frame.top + frame.bottom;
-    MoveWindow(window_, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-        width, height, FALSE);
+    const RECT work = PrimaryWorkArea();
+    MoveWindow(window_, work.left + (Width(work) - width) / 2, work.top + (Height(work) - height) / 2, width, height,
+        FALSE);
 
     // The box can be moved and closed; it is never resized, minimised or maximised.
     const HMENU menu = GetSystemMenu(window_, FALSE);
@@ -280,8 +282,8 @@ void MessageBoxWindow::paint(HDC dc) const
         y += lineHeight_;
     }
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const PushButtonLook look{i == focused_, i == focused_, pressed_ == i && pressedLooksDown_};
-        DrawPushButton(*canvas, layout_.buttons[i], buttons_[i].label, look);
+        const host::PushButtonLook look{i == focused_, i == focused_, pressed_ == i && pressedLooksDown_};
+        host::DrawPushButton(*canvas, layout_.buttons[i], buttons_[i].label, look);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "platform/user/window_record.h"
 
-#include <cstdint>
-#include <map>
-
+#include "platform/base/handle_table.h"
 #include "platform/base/values/system.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/gdi/drawing_target.h"
@@ -14,14 +12,11 @@
 namespace platform {
 namespace {
 
-struct WindowTable {
-    std::map<std::uintptr_t, std::unique_ptr<WindowRecord>> records;
-    std::uintptr_t nextHandle = 0x100;
-};
+using WindowTable = HandleTable<HWND, std::unique_ptr<WindowRecord>>;
 
 WindowTable& table()
 {
-    static WindowTable instance;
+    static WindowTable instance(0x100);
     return instance;
 }
 
@@ -58,27 +53,26 @@ bool WindowRecord::isChild() const { return (style & WS_CHILD) != 0; }
 
 WindowRecord* FindWindowRecord(HWND window)
 {
-    auto& records = table().records;
-    const auto found = records.find(reinterpret_cast<std::uintptr_t>(window));
-    return found == records.end() ? nullptr : found->second.get();
+    const auto* found = table().find(window);
+    return found ? found->get() : nullptr;
 }
 
 WindowRecord& AddWindowRecord(std::unique_ptr<WindowRecord> record)
 {
-    auto& t = table();
-    const auto handle = t.nextHandle++;
-    record->handle = reinterpret_cast<HWND>(handle);
-    return *t.records.emplace(handle, std::move(record)).first->second;
+    WindowRecord& added = *record;
+    added.handle = table().add(std::move(record));
+    return added;
 }
 
-void RemoveWindowRecord(HWND window) { table().records.erase(reinterpret_cast<std::uintptr_t>(window)); }
+void RemoveWindowRecord(HWND window) { table().remove(window); }
 
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> result;
-    for (const auto& [handle, record] : table().records)
+    table().forEach([&result](const std::unique_ptr<WindowRecord>& record) {
         if (!record->isChild())
             result.push_back(record->handle);
+    });
     return result;
 }
 

@@ -9,7 +9,8 @@
 
 namespace platform::host {
 
-// The item roles the list keeps an entry's glyph and indent in.
+// The item roles the list keeps an entry's bytes as added, its glyph and its indent in.
+inline constexpr int OriginalRole = Qt::UserRole;
 inline constexpr int GlyphRole = Qt::UserRole + 1;
 inline constexpr int IndentRole = Qt::UserRole + 2;
 

@@ -3,40 +3,59 @@
 #include <QPainter>
 
 #include "platform/host/controls/classic_drawing.h"
+#include "platform/host/controls/push_button_painting.h"
+#include "platform/host/dialog_font.h"
 #include "platform/host/look.h"
 
 namespace platform::host {
+namespace {
 
-void ClassicPushButton::paintEvent(QPaintEvent*)
+// Paints the whole button over bounds, its label in the painter's font.
+void paintPushButton(QPainter& painter, const QRect& bounds, const QString& label, const PushButtonLook& look)
 {
-    QPainter painter(this);
     const QColor black = ClassicColour(colours::Black);
-    painter.fillRect(rect(), ClassicColour(colours::White));
-    DrawFrame(painter, rect(), black, true);
-    QRect face = rect().adjusted(1, 1, -1, -1);
-    if (isDefault()) {
+    painter.fillRect(bounds, ClassicColour(colours::White));
+    DrawFrame(painter, bounds, black, true);
+    QRect face = bounds.adjusted(1, 1, -1, -1);
+    if (look.isDefault) {
         DrawFrame(painter, face, black);
         face.adjust(1, 1, -1, -1);
     }
     painter.fillRect(face, ClassicColour(colours::LightGrey));
-    const bool pressed = isDown();
-    if (pressed)
+    if (look.pressed)
         DrawBevel(painter, face, 1, ClassicColour(colours::Grey), ClassicColour(colours::LightGrey));
     else
         DrawBevel(painter, face, 2, ClassicColour(colours::White), ClassicColour(colours::Grey));
 
     QRect textArea = face.adjusted(2, 2, -2, -2);
-    if (pressed)
+    if (look.pressed)
         textArea.translate(1, 1);
-    painter.setFont(font());
-    painter.setPen(isEnabled() ? black : ClassicColour(colours::Grey));
+    painter.setPen(look.enabled ? black : ClassicColour(colours::Grey));
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    painter.drawText(textArea, flags, text());
-    if (hasFocus()) {
-        const QRect bounds = painter.boundingRect(textArea, flags, text()).adjusted(-2, 0, 1, 0);
+    painter.drawText(textArea, flags, label);
+    if (look.focused) {
+        const QRect textBounds = painter.boundingRect(textArea, flags, label).adjusted(-2, 0, 1, 0);
         painter.setPen(black);
-        DrawDottedFrame(painter, bounds.intersected(face.adjusted(1, 1, -2, -2)));
+        DrawDottedFrame(painter, textBounds.intersected(face.adjusted(1, 1, -2, -2)));
     }
+}
+
+} // namespace
+
+void ClassicPushButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    paintPushButton(painter, rect(), text(), PushButtonLook{isDefault(), hasFocus(), isDown(), isEnabled()});
+}
+
+void DrawPushButton(Canvas& canvas, const RECT& rect, std::string_view label, const PushButtonLook& look)
+{
+    canvas.paint(rect, [&](QPainter& painter) {
+        painter.setFont(DesktopFont(nullptr));
+        paintPushButton(painter, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+            QString::fromLatin1(label.data(), static_cast<int>(label.size())), look);
+    });
 }
 
 } // namespace platform::host

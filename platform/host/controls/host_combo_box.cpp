@@ -7,11 +7,21 @@
 #include "platform/host/controls/classic_line_edit.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
+#include "platform/host/host_text.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {
+
+// Each entry keeps the bytes it was added with, given back while the entry reads the same.
+constexpr int originalRole = Qt::UserRole;
+
+std::string itemText(const QComboBox& combo, int index)
+{
+    const QByteArray original = combo.itemData(index, originalRole).toByteArray();
+    return FromHostText(combo.itemText(index), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+}
 
 QComboBox* makeComboBox(WindowSurface& surface, bool editable)
 {
@@ -30,13 +40,16 @@ QComboBox* makeComboBox(WindowSurface& surface, bool editable)
     // Enter is pressed in it: the selection changes by the program or by a choice in the list.
     QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
     QObject::disconnect(editor, &QLineEdit::returnPressed, combo, nullptr);
+    // An entry chosen in the list fills the edit field; the field then keeps that entry's bytes.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+        if (index >= 0)
+            SetTextOf(combo->lineEdit(), itemText(*combo, index));
+    });
     QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
     return combo;
 }
 
 QComboBox* comboOf(QWidget* widget) { return static_cast<QComboBox*>(widget); }
-
-QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
@@ -66,7 +79,7 @@ int HostComboBox::insert(int index, std::string_view text)
         index = combo->count();
     const int selected = selection();
     const std::string shown = editText();
-    combo->insertItem(index, toQString(text));
+    combo->insertItem(index, ToHostText(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     keep(selected >= index ? selected + 1 : selected, shown);
     return index;
 }
@@ -93,7 +106,7 @@ void HostComboBox::clear()
 std::string HostComboBox::item(int index) const
 {
     const auto* combo = comboOf(widget());
-    return combo ? combo->itemText(index).toLatin1().toStdString() : std::string();
+    return combo ? itemText(*combo, index) : std::string();
 }
 
 int HostComboBox::selection() const
@@ -126,7 +139,7 @@ std::string HostComboBox::editText() const
     const auto* combo = comboOf(widget());
     if (!combo)
         return {};
-    return combo->isEditable() ? TextOf(combo->lineEdit()) : combo->currentText().toLatin1().toStdString();
+    return combo->isEditable() ? TextOf(combo->lineEdit()) : itemText(*combo, combo->currentIndex());
 }
 
 void HostComboBox::setEditText(std::string_view text)

@@ -3,6 +3,7 @@
 #include "platform/base/values/controls.h"
 #include "platform/host/controls/classic_list_box.h"
 #include "platform/host/controls/control_notification.h"
+#include "platform/host/host_text.h"
 #include "platform/host/window_surface.h"
 
 namespace platform::host {
@@ -37,10 +38,6 @@ ClassicListBox* makeList(WindowSurface& surface, bool notifies)
 
 ClassicListBox* listOf(QWidget* widget) { return static_cast<ClassicListBox*>(widget); }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -60,7 +57,9 @@ int HostListBox::insert(int index, std::string_view text)
     if (index < 0 || index > list->count())
         index = list->count();
     ProgramChange change(list);
-    list->insertItem(index, toQString(text));
+    auto* entry = new QListWidgetItem(ToHostText(text));
+    entry->setData(OriginalRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    list->insertItem(index, entry);
     return index;
 }
 
@@ -85,7 +84,10 @@ std::string HostListBox::item(int index) const
 {
     const auto* list = listOf(widget());
     const auto* entry = list ? list->item(index) : nullptr;
-    return entry ? entry->text().toLatin1().toStdString() : std::string();
+    if (!entry)
+        return {};
+    const QByteArray original = entry->data(OriginalRole).toByteArray();
+    return FromHostText(entry->text(), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
 }
 
 void HostListBox::setGlyph(int index, ListGlyph glyph, int indent)

@@ -104,6 +104,9 @@ protected:
             std::filesystem::create_directories((directory.path() / name).parent_path());
             WriteTextFile(directory / name, "");
         }
+        WriteTextFile(directory / "mytool", "#!/bin/sh\n");
+        std::filesystem::permissions(directory / "mytool", std::filesystem::perms::owner_exec,
+            std::filesystem::perm_options::add);
         std::strcpy(file.data(), "");
         record.lStructSize = 72;
         record.hwndOwner = owner;
@@ -155,7 +158,8 @@ TEST_F(OpenFileDialog, ListsFiltersAndFollowsTypedPatternsDirectoriesAndNames)
         EXPECT_STREQ(caption, "Kelvane");
         EXPECT_FALSE(IsWindowEnabled(owner)) << "modal to its owner";
         EXPECT_EQ(TextOf(dialog, edt1), "*.exe;*.com;*.pif") << "the name field starts with the filter";
-        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "Zeta.exe"}));
+        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "mytool", "Zeta.exe"}))
+            << "programs without an extension are listed too";
         const Names folders = ListEntries(dialog, lst2);
         const auto steps = platform::PathFromRoot(start);
         ASSERT_EQ(folders.size(), steps.size() + 1);
@@ -166,7 +170,7 @@ TEST_F(OpenFileDialog, ListsFiltersAndFollowsTypedPatternsDirectoriesAndNames)
 
         SendDlgItemMessage(dialog, cmb1, CB_SETCURSEL, 1, 0);
         Notify(dialog, cmb1, CBN_SELCHANGE);
-        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "readme.txt", "Zeta.exe"}))
+        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "mytool", "readme.txt", "Zeta.exe"}))
             << "the type list re-filters at once";
         TypeAndPressOk(dialog, "*.TXT");
         EXPECT_EQ(ListEntries(dialog, lst1), (Names{"readme.txt"}));
@@ -176,7 +180,7 @@ TEST_F(OpenFileDialog, ListsFiltersAndFollowsTypedPatternsDirectoriesAndNames)
         EXPECT_EQ(ListEntries(dialog, lst1), (Names{"notes.txt"})) << "the typed pattern still filters";
         EXPECT_EQ(ListEntries(dialog, lst2).back(), "sub");
         TypeAndPressOk(dialog, start + "/*.exe");
-        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "Zeta.exe"}))
+        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "mytool", "Zeta.exe"}))
             << "a pattern with a path goes there too";
 
         TypeAndPressOk(dialog, "sub/missing");
@@ -225,7 +229,7 @@ TEST_F(OpenFileDialog, TheKeyboardAloneChoosesAFileAndReadOnly)
         test::QueueKeyPress(VK_UP);
         test::QueueKeyPress(VK_RETURN, "\r");
         test::PumpMessages();
-        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "Zeta.exe"})) << "back in the parent";
+        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "mytool", "Zeta.exe"})) << "back in the parent";
         test::QueueTyping("s");
         test::QueueKeyPress(VK_RETURN, "\r");
         test::PumpMessages();

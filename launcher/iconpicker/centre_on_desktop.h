@@ -1,8 +1,0 @@
-#pragma once
-// Placing a dialog in the middle of the screen as it opens.
-
-#include "platform/base/types.h"
-
-// Moves the window so that it is centred on the desktop (rounding toward zero), keeping its
-// size, and brings it to the top of the window order.
-void CentreOnDesktop(HWND window);
