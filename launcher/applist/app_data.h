@@ -33,6 +33,7 @@ struct AppData {
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;
+    bool DropFiles = false; // files dropped on the button start the program with them
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
     // Set when the settings file held a longer command line or working directory than its field

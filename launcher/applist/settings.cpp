@@ -30,6 +30,7 @@ namespace {
 constexpr char SettingsFile[] = "kelvane.ini";
 constexpr char Section[] = "Applications";
 constexpr int DefaultButtonPosition = 10;
+constexpr char AcceptsFilesValue[] = "1";
 
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
@@ -106,6 +107,8 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     const bool hasIconFile = readText(section, "IconFile", entry, value);
     CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
     record.IconIndex = readInteger(section, "IconIndex", entry, 0);
+    // Only the value 1 accepts files: a missing key, or anything else, does not.
+    record.DropFiles = readText(section, "DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
     if (tooLongForAField(commandLine) || tooLongForAField(workDir)) {
         std::string wholeCommandLine = readWhole(section, "App", entry);
         std::string wholeIconFile = hasIconFile ? readWhole(section, "IconFile", entry) : wholeCommandLine;
@@ -124,7 +127,9 @@ bool writeInteger(platform::ProfileSection& section, const char* name, int entry
     return writeText(section, name, entry, DecimalText(value));
 }
 
-// Writes every key of the entry, in the file's order; true when all of them were stored.
+// Writes every key of the entry, in the file's order; true when all of them were stored. An
+// entry that does not accept files has no DropFiles key, so files written before it existed
+// are saved as they were.
 bool writeEntry(platform::ProfileSection& section, int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
@@ -137,6 +142,7 @@ bool writeEntry(platform::ProfileSection& section, int entry, const AppData& rec
         writeInteger(section, "ButtonY", entry, position.y),
         writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
         writeInteger(section, "IconIndex", entry, record.IconIndex),
+        !record.DropFiles || writeText(section, "DropFiles", entry, AcceptsFilesValue),
     };
     return std::ranges::all_of(stored, std::identity {});
 }

@@ -30,8 +30,10 @@ struct BitmapLayout {
     std::size_t maskRowBytes = 0;
 };
 
-std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib, const IconByteView& bytes)
+// From the header alone: where the parts lie, not whether the bytes hold them.
+std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib)
 {
+    const IconByteView bytes(dib);
     const auto header = ReadIconImageHeader(dib);
     if (!header || header->encoding != IconImageEncoding::Dib)
         return std::nullopt;
@@ -57,9 +59,12 @@ std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib, const IconB
     layout.colourRowBytes = RowBytes(layout.width, bitCount);
     layout.maskOffset = layout.colourOffset + layout.colourRowBytes * rows;
     layout.maskRowBytes = RowBytes(layout.width, 1);
-    if (!bytes.Contains(layout.paletteOffset, 0) || !bytes.Contains(layout.maskOffset, layout.maskRowBytes * rows))
-        return std::nullopt;
     return layout;
+}
+
+std::size_t EndOf(const BitmapLayout& layout)
+{
+    return layout.maskOffset + layout.maskRowBytes * static_cast<std::size_t>(layout.height);
 }
 
 std::vector<std::uint32_t> PaletteOf(const IconByteView& bytes, const BitmapLayout& layout)
@@ -102,8 +107,8 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
 {
     const IconByteView bytes(dib);
     try {
-        const auto layout = LayoutOf(dib, bytes);
-        if (!layout)
+        const auto layout = LayoutOf(dib);
+        if (!layout || !bytes.Contains(0, EndOf(*layout)))
             return std::nullopt;
         const auto palette = PaletteOf(bytes, *layout);
         const auto width = static_cast<std::size_t>(layout->width);
@@ -129,6 +134,14 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
     } catch (const MalformedIconData&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::size_t> IconBitmapSize(std::span<const std::byte> dib)
+{
+    const auto layout = LayoutOf(dib);
+    if (!layout)
+        return std::nullopt;
+    return EndOf(*layout);
 }
 
 } // namespace platform

@@ -1,11 +1,27 @@
 #include "platform/iconformat/icon_ico_file.h"
 
+#include <algorithm>
+
+#include "platform/iconformat/icon_bitmap_decoding.h"
+#include "platform/iconformat/icon_image_header.h"
+
 namespace platform {
 namespace {
 
 constexpr std::size_t directoryHeaderSize = 6;
 constexpr std::size_t directoryEntrySize = 16;
 constexpr std::uint16_t iconFileType = 1;
+
+ByteRange ImageExtent(const IconBytes& file, ByteRange listed)
+{
+    if (!file.Contains(listed))
+        throw MalformedIconData();
+    const auto head = file.Copy({listed.offset, std::min<std::uint64_t>(iconImageHeaderBytes, file.size() - listed.offset)});
+    const auto needed = IconBitmapSize(head);
+    if (needed && *needed > listed.length && file.Contains(listed.offset, *needed))
+        return {listed.offset, *needed};
+    return listed;
+}
 
 } // namespace
 
@@ -15,15 +31,15 @@ bool HasIcoSignature(std::span<const std::byte> head)
     return bytes.Contains(0, 4) && bytes.Word(0) == 0 && bytes.Word(2) == iconFileType;
 }
 
-std::vector<std::span<const std::byte>> IcoFileImages(const IconByteView& file)
+std::vector<ByteRange> IcoFileImages(const IconBytes& file)
 {
     const std::size_t count = file.Word(4);
     if (file.Word(0) != 0 || file.Word(2) != iconFileType || count == 0)
         throw MalformedIconData();
-    std::vector<std::span<const std::byte>> images;
+    std::vector<ByteRange> images;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = directoryHeaderSize + i * directoryEntrySize;
-        images.push_back(file.Slice(file.Dword(entry + 12), file.Dword(entry + 8)));
+        images.push_back(ImageExtent(file, {file.Dword(entry + 12), file.Dword(entry + 8)}));
     }
     return images;
 }
