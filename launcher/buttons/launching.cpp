@@ -15,8 +15,8 @@
 
 void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles)
 {
-    if (app.overlong) {
-        platform::ReportFailedStart(app.CommandLine,
+    if (app.overlong && !app.overlong->startable()) {
+        platform::ReportFailedStart(app.overlong->commandLine,
             "its command line or working directory in kelvane.ini is longer than "
                 + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");
         return;

@@ -27,7 +27,7 @@ std::optional<IconImageHeader> HeaderOf(const IconBytes& file, ByteRange image)
 {
     if (image.length > largestIconImageBytes)
         return std::nullopt;
-    const auto head = file.Copy({image.offset, std::min<std::uint64_t>(image.length, iconImageHeaderBytes)});
+    const auto head = file.copy({image.offset, std::min<std::uint64_t>(image.length, iconImageHeaderBytes)});
     return ReadIconImageHeader(head);
 }
 
@@ -44,7 +44,7 @@ std::optional<Image> DecodeBestFitImage(const IconBytes& file, const std::vector
         return FitRank(left.header, side) < FitRank(right.header, side);
     });
     for (const auto& candidate : candidates) {
-        auto decoded = DecodeIconImage(file.Copy(candidate.image), side);
+        auto decoded = DecodeIconImage(file.copy(candidate.image), side);
         if (decoded && !IsBlankImage(*decoded))
             return decoded;
     }

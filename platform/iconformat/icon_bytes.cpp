@@ -7,7 +7,7 @@ namespace platform {
 
 void IconBytes::read(std::uint64_t offset, std::span<std::byte> out) const
 {
-    if (!Contains(offset, out.size()))
+    if (!contains(offset, out.size()))
         throw MalformedIconData();
     spent_ += std::max<std::uint64_t>(out.size(), readCost);
     if (spent_ > readLimit)
@@ -15,28 +15,28 @@ void IconBytes::read(std::uint64_t offset, std::span<std::byte> out) const
     readAt(offset, out);
 }
 
-std::uint8_t IconBytes::Byte(std::uint64_t offset) const
+std::uint8_t IconBytes::byte(std::uint64_t offset) const
 {
     std::array<std::byte, 1> bytes;
     read(offset, bytes);
-    return IconByteView(bytes).Byte(0);
+    return IconByteView(bytes).byte(0);
 }
 
-std::uint16_t IconBytes::Word(std::uint64_t offset) const
+std::uint16_t IconBytes::word(std::uint64_t offset) const
 {
     std::array<std::byte, 2> bytes;
     read(offset, bytes);
-    return IconByteView(bytes).Word(0);
+    return IconByteView(bytes).word(0);
 }
 
-std::uint32_t IconBytes::Dword(std::uint64_t offset) const
+std::uint32_t IconBytes::dword(std::uint64_t offset) const
 {
     std::array<std::byte, 4> bytes;
     read(offset, bytes);
-    return IconByteView(bytes).Dword(0);
+    return IconByteView(bytes).dword(0);
 }
 
-std::vector<std::byte> IconBytes::Copy(ByteRange range) const
+std::vector<std::byte> IconBytes::copy(ByteRange range) const
 {
     if (range.length > largestIconImageBytes)
         throw MalformedIconData();

@@ -38,18 +38,18 @@ public:
 
     std::uint64_t size() const { return size_; }
 
-    bool Contains(std::uint64_t offset, std::uint64_t length) const
+    bool contains(std::uint64_t offset, std::uint64_t length) const
     {
         return offset <= size_ && length <= size_ - offset;
     }
-    bool Contains(ByteRange range) const { return Contains(range.offset, range.length); }
+    bool contains(ByteRange range) const { return contains(range.offset, range.length); }
 
-    std::uint8_t Byte(std::uint64_t offset) const;
-    std::uint16_t Word(std::uint64_t offset) const;
-    std::uint32_t Dword(std::uint64_t offset) const;
+    std::uint8_t byte(std::uint64_t offset) const;
+    std::uint16_t word(std::uint64_t offset) const;
+    std::uint32_t dword(std::uint64_t offset) const;
 
     // A copy of the range, which is at most largestIconImageBytes long.
-    std::vector<std::byte> Copy(ByteRange range) const;
+    std::vector<std::byte> copy(ByteRange range) const;
 
 protected:
     // Fills out from offset, which with out's size lies inside the bytes; throws

@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint16_t dosSignature = 0x5A4D; // "MZ"
 constexpr std::size_t newHeaderOffsetField = 0x3C;
 
-bool HasDosSignature(const IconByteView& bytes) { return bytes.Contains(0, 2) && bytes.Word(0) == dosSignature; }
+bool HasDosSignature(const IconByteView& bytes) { return bytes.contains(0, 2) && bytes.word(0) == dosSignature; }
 
 IconList IcoFileIcons(const IconBytes& file)
 {
@@ -29,7 +29,7 @@ IconList IcoFileIcons(const IconBytes& file)
 
 IconList ModuleIcons(const IconBytes& file)
 {
-    const std::uint64_t newHeader = file.Dword(newHeaderOffsetField);
+    const std::uint64_t newHeader = file.dword(newHeaderOffsetField);
     if (HasPeSignature(file, newHeader))
         return IconsFromGroups(file, ReadPeIconResources(file, newHeader));
     if (HasNeSignature(file, newHeader))
@@ -47,7 +47,7 @@ bool StartsLikeIconContainer(std::span<const std::byte> head)
 IconList ReadIconContainer(const IconBytes& file)
 {
     try {
-        const auto head = file.Copy({0, std::min<std::uint64_t>(file.size(), 4)});
+        const auto head = file.copy({0, std::min<std::uint64_t>(file.size(), 4)});
         return HasIcoSignature(head) ? IcoFileIcons(file) : ModuleIcons(file);
     } catch (const MalformedIconData&) {
         return {};

@@ -31,14 +31,14 @@ std::vector<ByteRange> GroupImages(const IconBytes& module, ByteRange group, con
 {
     if (group.length < groupHeaderSize)
         throw MalformedIconData();
-    const std::size_t count = module.Word(group.offset + 4);
-    if (module.Word(group.offset) != 0 || module.Word(group.offset + 2) != iconGroupType
+    const std::size_t count = module.word(group.offset + 4);
+    if (module.word(group.offset) != 0 || module.word(group.offset + 2) != iconGroupType
         || groupHeaderSize + count * groupEntrySize > group.length || count > budget)
         throw MalformedIconData();
     budget -= count;
     std::vector<ByteRange> named;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto found = images.find(module.Word(group.offset + groupHeaderSize + i * groupEntrySize + 12));
+        const auto found = images.find(module.word(group.offset + groupHeaderSize + i * groupEntrySize + 12));
         if (found != images.end())
             named.push_back(found->second);
     }

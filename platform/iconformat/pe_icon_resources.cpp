@@ -33,25 +33,25 @@ public:
     PeImage(const IconBytes& module, std::uint64_t peHeaderOffset) : module_(module)
     {
         const std::uint64_t fileHeader = peHeaderOffset + 4;
-        const std::size_t sectionCount = module.Word(fileHeader + 2);
-        const std::uint64_t optionalHeaderSize = module.Word(fileHeader + 16);
+        const std::size_t sectionCount = module.word(fileHeader + 2);
+        const std::uint64_t optionalHeaderSize = module.word(fileHeader + 16);
         const std::uint64_t optionalHeader = fileHeader + fileHeaderSize;
-        const auto magic = module.Word(optionalHeader);
+        const auto magic = module.word(optionalHeader);
         if ((magic != pe32Magic && magic != pe32PlusMagic) || sectionCount > largestSectionCount)
             throw MalformedIconData();
         const std::uint64_t directoryCountOffset
             = optionalHeader + (magic == pe32Magic ? pe32DirectoryCountField : pe32PlusDirectoryCountField);
-        if (module.Dword(directoryCountOffset) > resourceDirectoryIndex) {
+        if (module.dword(directoryCountOffset) > resourceDirectoryIndex) {
             const std::uint64_t resourceEntry = directoryCountOffset + 4 + resourceDirectoryIndex * 8;
-            resourceRva_ = module.Dword(resourceEntry);
+            resourceRva_ = module.dword(resourceEntry);
         }
         const std::uint64_t sectionTable = optionalHeader + optionalHeaderSize;
         for (std::size_t i = 0; i < sectionCount; ++i) {
             const std::uint64_t header = sectionTable + i * sectionHeaderSize;
-            sections_.push_back({.virtualAddress = module.Dword(header + 12),
-                .virtualSize = module.Dword(header + 8),
-                .rawSize = module.Dword(header + 16),
-                .rawOffset = module.Dword(header + 20)});
+            sections_.push_back({.virtualAddress = module.dword(header + 12),
+                .virtualSize = module.dword(header + 8),
+                .rawSize = module.dword(header + 16),
+                .rawOffset = module.dword(header + 20)});
         }
     }
 
@@ -97,13 +97,13 @@ std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t
 {
     const auto& module = image.module();
     const std::uint64_t header = image.ResourceOffset(directoryOffset, directoryHeaderSize);
-    const std::size_t count = std::min(std::size_t {module.Word(header + 12)} + module.Word(header + 14), limit);
+    const std::size_t count = std::min(std::size_t {module.word(header + 12)} + module.word(header + 14), limit);
     const std::uint64_t first
         = image.ResourceOffset(std::uint64_t {directoryOffset} + directoryHeaderSize, count * directoryEntrySize);
     std::vector<DirectoryEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t entry = first + i * directoryEntrySize;
-        entries.push_back({module.Dword(entry), module.Dword(entry + 4)});
+        entries.push_back({module.dword(entry), module.dword(entry + 4)});
     }
     return entries;
 }
@@ -134,10 +134,10 @@ ByteRange FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntr
     if (languages.empty() || (languages.front().target & highBit))
         throw MalformedIconData();
     const std::uint64_t dataEntry = image.ResourceOffset(languages.front().target, 16);
-    const auto rva = image.module().Dword(dataEntry);
-    const auto size = image.module().Dword(dataEntry + 4);
+    const auto rva = image.module().dword(dataEntry);
+    const auto size = image.module().dword(dataEntry + 4);
     const ByteRange data {image.FileOffset(rva, size), size};
-    if (!image.module().Contains(data))
+    if (!image.module().contains(data))
         throw MalformedIconData();
     return data;
 }
@@ -146,7 +146,7 @@ ByteRange FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntr
 
 bool HasPeSignature(const IconBytes& module, std::uint64_t peHeaderOffset)
 {
-    return module.Contains(peHeaderOffset, 4) && module.Dword(peHeaderOffset) == peSignature;
+    return module.contains(peHeaderOffset, 4) && module.dword(peHeaderOffset) == peSignature;
 }
 
 std::vector<IconResource> ReadPeIconResources(const IconBytes& module, std::uint64_t peHeaderOffset)

@@ -46,7 +46,7 @@ private:
 bool HoldsIconsOfItsOwn(const IconBytes& file)
 {
     try {
-        return StartsLikeIconContainer(file.Copy({0, std::min(file.size(), headSize)}));
+        return StartsLikeIconContainer(file.copy({0, std::min(file.size(), headSize)}));
     } catch (const MalformedIconData&) {
         return false;
     }
