@@ -20,12 +20,12 @@ constexpr Signature usualSignature{'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
 constexpr Signature qbasicSignature{'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1};
 
 // An open file as libmspack sees it: one of the two descriptors of an expansion. The
-// destination counts what it takes and keeps nothing past the header's length: that is the
-// file's size, and compressors may leave stray bits after the last byte.
+// destination counts all it is given (expanded) and keeps nothing past the header's length.
 struct DescriptorStream : mspack_file {
     int descriptor = -1;
     off_t limit = 0;
     off_t written = 0;
+    off_t expanded = 0;
 };
 
 // The file system libmspack works through for one expansion: opening for reading gives the
@@ -56,6 +56,7 @@ int readStream(mspack_file* file, void* buffer, int bytes)
 int writeStream(mspack_file* file, void* buffer, int bytes)
 {
     auto& stream = *static_cast<DescriptorStream*>(file);
+    stream.expanded += bytes;
     const off_t kept = std::min<off_t>(bytes, stream.limit - stream.written);
     if (kept > 0 && !WriteBlock(stream.descriptor, buffer, static_cast<std::size_t>(kept)))
         return -1;
@@ -160,7 +161,7 @@ std::int64_t ExpandSzdd(int source, int destination)
     const int result = decompressor->extract(decompressor.get(), header.get(), "destination");
     if (result != MSPACK_ERR_OK)
         return lzErrorFor(result);
-    if (system.destination.written != header->length)
+    if (system.destination.expanded != header->length)
         return LZERROR_READ;
     return system.destination.written;
 }
