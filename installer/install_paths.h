@@ -1,7 +1,7 @@
 #pragma once
 // The paths of the OK command: the source directory, the target directory with its trailing
-// separator, the file paths built from them, and the check that each fits the dialog's 66-byte
-// path buffers. Paths use '/'; a trailing '\' typed by the user counts as a separator too.
+// separator, the file paths built from them, and the check that each fits the dialog's path
+// buffers. Paths use '/'; a trailing '\' typed by the user counts as a separator too.
 
 #include <cstddef>
 #include <optional>
@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/text_limits.h"
+
 namespace ardwick {
 
 // Each working path of the installer lives in a buffer of this size, NUL included.
-inline constexpr std::size_t InstallPathBufferSize = 66;
+inline constexpr std::size_t InstallPathBufferSize = platform::PathBufferSize;
 
-// True when path has at most 65 characters.
+// True when path fits such a buffer.
 bool FitsInstallPathBuffer(std::string_view path);
 
 bool EndsWithSeparator(std::string_view path);
@@ -35,7 +37,7 @@ std::optional<std::string> SourceDirectory();
 // What keeps the OK command's paths from fitting their buffers, if anything.
 enum class InstallPathProblem {
     None,
-    EntryTooLong,      // the entered text itself is over 65 characters
+    EntryTooLong,      // the entered text itself does not fit
     TargetPathTooLong, // a file path in the target directory would be
     SourcePathTooLong, // a file path in the source directory would be
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "installer/setup_ok_command.h"
+#include "platform/base/text_limits.h"
 #include "platform/kernel/windows_directory.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
@@ -19,7 +20,7 @@ namespace {
 // Puts the Windows directory into the entry, focused and wholly selected so typing replaces it.
 void proposeWindowsDirectory(HWND dialog)
 {
-    std::array<char, 144> directory{};
+    std::array<char, platform::PathBufferSize> directory{};
     GetWindowsDirectory(directory.data(), static_cast<UINT>(directory.size()));
     SetDlgItemText(dialog, IDC_TARGETDIR, directory.data());
     const HWND entry = GetDlgItem(dialog, IDC_TARGETDIR);

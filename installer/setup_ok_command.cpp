@@ -73,8 +73,8 @@ bool copyInstalledFiles(std::string_view sourceDirectory, std::string_view targe
 
 SetupOutcome RunSetupOkCommand(HWND dialog)
 {
-    // One character more than a path buffer holds, so an entry too long for one is seen, not cut.
-    std::array<char, InstallPathBufferSize + 1> entry{};
+    // Room for more than a path buffer holds, so an entry too long for one is seen, not cut.
+    std::array<char, platform::OverlongProbeSize> entry{};
     GetDlgItemText(dialog, IDC_TARGETDIR, entry.data(), static_cast<int>(entry.size()));
 
     const std::optional<std::string> sourceDirectory = SourceDirectory();

@@ -9,11 +9,13 @@ packages=(
   clang-format-14
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
-  libinih-dev libmspack-dev libx11-dev
+  libinih-dev libmspack-dev libx11-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
   # fixtures: PE resources, ICO images, SZDD archives, resource cross-checks
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # the window managers the desktop objects are tried under, and a tool to switch workspaces
+  i3-wm fluxbox icewm xfwm4 wmctrl
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind

@@ -1,20 +1,31 @@
 #pragma once
 // One application of the list: what the settings file stores for it, and its desktop button.
 
+#include <cstddef>
 #include <cstdint>
 
+#include "launcher/applist/fixed_text.h"
 #include "platform/base/types.h"
 
 class AppButton;
 
+// The editing commands store titles of at most 22 characters, the settings file supplies up to
+// 23; the field holds 22 characters of any script (a character takes up to 4 bytes) and the NUL.
+inline constexpr std::size_t StoredTitleCharacters = 22;
+inline constexpr std::size_t LoadedTitleCharacters = 23;
+inline constexpr std::size_t TitleFieldSize = 4 * StoredTitleCharacters + 1;
+
 struct AppData {
-    char CommandLine[128] = {};
-    char Title[24] = {};
-    char WorkDir[128] = {};
-    char IconFile[128] = {};
+    char CommandLine[PathBufferSize] = {};
+    char Title[TitleFieldSize] = {};
+    char WorkDir[PathBufferSize] = {};
+    char IconFile[PathBufferSize] = {};
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
+    // The settings file held a longer command line or working directory than its field takes:
+    // what the record holds is cut, so it is never started.
+    bool cutOnLoad = false;
 };

@@ -3,7 +3,7 @@
 
 #include "platform/base/types.h"
 
-// extension is given without its dot; program is a 128-byte buffer. TRUE with the associated
+// extension is given without its dot; program is a PathBufferSize buffer. TRUE with the associated
 // program (the entry's value up to its first blank or TAB, so "notepad.exe ^.txt" gives
 // "notepad.exe"); FALSE for an empty extension or one without an entry.
 BOOL AssociatedProgram(LPCSTR extension, LPSTR program);

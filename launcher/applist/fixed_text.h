@@ -1,19 +1,20 @@
 #pragma once
-// The program's texts live in fixed-size, NUL-terminated buffers; a longer text is cut to fit.
+// The program's texts live in fixed-size, NUL-terminated buffers; a longer text is cut to fit,
+// on a character boundary.
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
-// Paths, directories, command lines and profile values: 127 characters and the NUL.
-inline constexpr int PathBufferSize = 128;
+#include "platform/base/text.h"
+#include "platform/base/text_limits.h"
 
-// Copies at most size - 1 characters of text and a NUL into buffer.
+// Paths, directories, command lines and profile values: MaxPathLength bytes and the NUL.
+using platform::PathBufferSize;
+
+// Copies at most size - 1 bytes of text and a NUL into buffer.
 inline void CopyText(std::string_view text, char* buffer, std::size_t size)
 {
-    const auto length = std::min(text.size(), size - 1);
-    text.copy(buffer, length);
-    buffer[length] = '\0';
+    platform::CopyToBuffer(text, buffer, static_cast<int>(size));
 }
 
 template <std::size_t Size>

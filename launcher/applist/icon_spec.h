@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "launcher/applist/fixed_text.h"
+
 struct IconSpec {
     IconSpec();
 
     std::int16_t Index;
-    char File[128];
+    char File[PathBufferSize];
 };

@@ -11,6 +11,6 @@ inline constexpr char IconFileFilter[] = "Programs(*.exe)\0*.exe\0Libraries(*.dl
 // Filled afresh by FillOpenFileName before every GetOpenFileName; never read between uses.
 extern OPENFILENAME OpenFileRecord;
 
-// Sets every input field of OpenFileRecord for a browse owned by owner: fileBuffer (128 bytes)
+// Sets every input field of OpenFileRecord for a browse owned by owner: fileBuffer (PathBufferSize bytes)
 // holds the starting name and receives the chosen path; fileTitle may be null.
 void FillOpenFileName(HWND owner, LPCSTR filter, LPSTR fileBuffer, LPCSTR initialDirectory, LPSTR fileTitle);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "launcher/applist/fixed_text.h"
+
 namespace {
 
 constexpr std::size_t ConsideredLength = 80;
@@ -11,11 +13,8 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 void store(std::string_view part, char* output, int size)
 {
-    if (!output)
-        return;
-    const auto length = std::min(part.size(), static_cast<std::size_t>(size - 1));
-    part.copy(output, length);
-    output[length] = '\0';
+    if (output)
+        CopyText(part, output, static_cast<std::size_t>(size));
 }
 
 } // namespace
@@ -24,7 +23,7 @@ void SplitPathParts(LPCSTR path, char* drive, char* directory, char* baseName, c
 {
     std::string_view text(path ? path : "");
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text = text.substr(0, ConsideredLength);
+    text = platform::CutToBytes(text, ConsideredLength);
 
     const std::size_t driveLength = text.size() >= 2 && text[1] == ':' ? 2 : 0;
     const std::string_view rest = text.substr(driveLength);

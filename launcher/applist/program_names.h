@@ -9,5 +9,5 @@ void DefaultTitle(LPCSTR programPath, LPSTR title);
 
 // The drive and directory of the program, with the directory's final separator:
 // C:\WINDOWS\NOTEPAD.EXE gives "C:\WINDOWS\", /usr/bin/gedit "/usr/bin/", a bare name "".
-// directory holds 128 bytes; the directory is kept whole up to 127 characters.
+// directory holds PathBufferSize bytes; the directory is kept whole as far as it fits.
 void ProgramDirectory(LPCSTR programPath, LPSTR directory);

@@ -53,10 +53,15 @@ private:
     char text_[24];
 };
 
+// A value read with room to tell one longer than a field from one that fits.
+using ProbedValue = char[platform::OverlongProbeSize];
+
+bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
+
 // The key's text into value; false when the key is missing.
-bool readText(const char* name, int entry, char (&value)[PathBufferSize])
+bool readText(const char* name, int entry, ProbedValue& value)
 {
-    GetPrivateProfileString(Section, EntryKey(name, entry), MissingMark, value, PathBufferSize, SettingsFile);
+    GetPrivateProfileString(Section, EntryKey(name, entry), MissingMark, value, sizeof value, SettingsFile);
     return std::strcmp(value, MissingMark) != 0;
 }
 
@@ -66,14 +71,16 @@ std::int16_t readInteger(const char* name, int entry, int fallback)
     return static_cast<std::int16_t>(static_cast<int>(pattern));
 }
 
-// Fills record from entry's keys, commandLine being its App value; a Title too long for its
-// field is cut to 23 characters.
+// Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
+// characters, and to what its field holds; other texts to their fields.
 void readEntry(int entry, const char* commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
-    char value[PathBufferSize];
-    CopyToField(record.Title, readText("Title", entry, value) ? value : "Unknown");
+    ProbedValue value;
+    const bool hasTitle = readText("Title", entry, value);
+    CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
     CopyToField(record.WorkDir, readText("WorkDir", entry, value) ? value : "");
+    record.cutOnLoad = tooLongForAField(commandLine) || tooLongForAField(value);
     record.ButtonX = readInteger("ButtonX", entry, DefaultButtonPosition);
     record.ButtonY = readInteger("ButtonY", entry, DefaultButtonPosition);
     CopyToField(record.IconFile, readText("IconFile", entry, value) ? value : record.CommandLine);
@@ -115,8 +122,8 @@ int LoadSettings(HWND manager)
     CurrentApp = nullptr;
     int entry = 1;
     for (;; ++entry) {
-        char commandLine[PathBufferSize];
-        GetPrivateProfileString(Section, EntryKey("App", entry), "+", commandLine, PathBufferSize, SettingsFile);
+        ProbedValue commandLine;
+        GetPrivateProfileString(Section, EntryKey("App", entry), "+", commandLine, sizeof commandLine, SettingsFile);
         if (commandLine[0] == '+')
             break;
         OwnedAppData record(AllocateAppData());

@@ -5,6 +5,7 @@
 
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/array.h"
+#include "launcher/buttons/button_placement.h"
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/buttons/launching.h"
 #include "launcher/shell/frame_class_name.h"
@@ -36,9 +37,13 @@ AppButton::AppButton(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title
     Icon.reset(app.Icon);
     Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2;
     Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2;
-    // Only the right and bottom edges keep a button on the screen; it may stick out left and up.
+    // Only the right and bottom edges keep a button on the screen; it may stick out left and up,
+    // as long as some of it is on a monitor.
     Attr.X = std::min(Attr.X, GetSystemMetrics(SM_CXSCREEN) - Attr.W);
     Attr.Y = std::min(Attr.Y, GetSystemMetrics(SM_CYSCREEN) - Attr.H);
+    const POINT visible = VisibleButtonPlace(RECT{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+    Attr.X = visible.x;
+    Attr.Y = visible.y;
 }
 
 AppButton::~AppButton()
@@ -64,6 +69,7 @@ const TResponseTable& AppButton::GetResponseTable() const
             ev::KeyDown(&AppButton::EvKeyDown),
             ev::SetFocus(&AppButton::EvSetFocus),
             ev::KillFocus(&AppButton::EvKillFocus),
+            ev::Message(WM_DISPLAYCHANGE, &AppButton::EvDisplayChange),
         },
         &TFrameWindow::ResponseTable());
     return table;
@@ -76,6 +82,21 @@ void AppButton::EvLButtonDblClk(UINT, const TPoint&)
 }
 
 void AppButton::EvClose() {}
+
+LRESULT AppButton::EvDisplayChange(WPARAM, LPARAM)
+{
+    // A button left on no monitor comes back onto the nearest one; the settings take the new
+    // place only when they are next saved, as after any move.
+    RECT rect;
+    GetWindowRect(GetHandle(), &rect);
+    const POINT visible = VisibleButtonPlace(rect);
+    if (visible.x != rect.left || visible.y != rect.top) {
+        Attr.X = visible.x;
+        Attr.Y = visible.y;
+        MoveWindow(GetHandle(), Attr.X, Attr.Y, Attr.W, Attr.H, TRUE);
+    }
+    return 0;
+}
 
 void AppButton::EvPaint()
 {

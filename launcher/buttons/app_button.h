@@ -30,6 +30,7 @@ protected:
     void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
     void EvSetFocus(HWND lostFocus);
     void EvKillFocus(HWND gainedFocus);
+    LRESULT EvDisplayChange(WPARAM bitsPerPixel, LPARAM size);
 
 private:
     struct IconRelease {

@@ -8,6 +8,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/shell/extract_icon.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/user/desktop_object.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/message_box.h"
@@ -45,6 +46,8 @@ LRESULT TMainWindow::EvCreateButton(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     app.Button = NewButton;
+    // The button has no text of its own; window lists and the desktop know it by its title.
+    platform::SetDesktopName(NewButton->GetHandle(), app.Title);
     return 0;
 }
 

@@ -1,29 +1,34 @@
 #include "launcher/buttons/launching.h"
 
 #include <cstring>
+#include <string>
 
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
+#include "platform/base/text_limits.h"
 #include "platform/shell/shell_execute.h"
+#include "platform/shell/start_failure_report.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
 void LaunchApplication(const AppData& app)
 {
+    if (app.cutOnLoad) {
+        platform::ReportFailedStart(app.CommandLine,
+            "its command line or working directory in kelvane.ini is longer than "
+                + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");
+        return;
+    }
     const HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
-    char commandLine[sizeof app.CommandLine];
-    std::strcpy(commandLine, app.CommandLine);
-    char program[sizeof commandLine];
-    const auto programLength = static_cast<std::size_t>(ProgramFromCommandLine(commandLine, program));
-    // Only the one blank or TAB after the program is skipped; the rest is passed as stored.
-    char parameters[sizeof commandLine] = "";
-    if (std::strlen(commandLine) > programLength)
-        std::strcpy(parameters, commandLine + programLength + 1);
+    // The parameters are passed as stored, blanks at their start included.
+    const auto parts = SplitCommandLine(app.CommandLine);
+    const std::string program(parts.program);
+    const std::string parameters(parts.parameters);
     char directory[sizeof app.WorkDir];
     std::strcpy(directory, app.WorkDir);
 
-    ShellExecute(nullptr, nullptr, program, parameters, directory, SW_SHOW);
+    ShellExecute(nullptr, nullptr, program.c_str(), parameters.c_str(), directory, SW_SHOW);
     SetCursor(previousCursor);
 }

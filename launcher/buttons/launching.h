@@ -4,5 +4,7 @@
 struct AppData;
 
 // Starts the record's program through the shell, with the rest of its command line as the
-// parameters, in its working directory, under the hourglass. A failed start is not reported.
+// parameters, in its working directory, under the hourglass. A failed start shows nothing on
+// screen; the shell writes why on standard error. A record whose command line or working
+// directory was cut when it was loaded is never started.
 void LaunchApplication(const AppData& app);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr UINT FileFieldLength = 144;
+constexpr UINT FileFieldLength = PathBufferSize;
 constexpr UINT PreviewTextLength = 50;
 
 bool FileExists(LPCSTR file)
@@ -171,5 +171,4 @@ void IconEntry::showNoIcons()
     showNumber(IDC_ICONINDEX, 0);
 }
 
-// The file field holds up to 143 characters; PickFile keeps the first 127.
 void IconEntry::takeFileField() { FileEdit->GetText(PickFile, sizeof PickFile); }

@@ -2,6 +2,7 @@
 // desktop button, Browse, Icon, Add, Modify and Delete. They keep the records of AppList, the
 // entries of the program list and the desktop buttons in step.
 #include <cstdint>
+#include <string>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -24,6 +25,7 @@
 #include "platform/owl/combo_box.h"
 #include "platform/owl/edit.h"
 #include "platform/owl/static.h"
+#include "platform/base/text.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
@@ -32,6 +34,13 @@ namespace {
 
 constexpr std::int16_t NewButtonPosition = 10;
 constexpr char NoMemory[] = "Memory Resources Unavailable To Make Icon";
+
+// The title field's text as the editing commands store it: at most 22 characters.
+void TakeTitle(TEdit& field, char (&title)[TitleFieldSize])
+{
+    field.GetText(title, TitleFieldSize);
+    title[platform::CutToCharacters(title, StoredTitleCharacters).size()] = '\0';
+}
 
 } // namespace
 
@@ -60,8 +69,9 @@ void AppEntry::CmBrowse()
     FillOpenFileName(GetHandle(), ProgramFilter, path, directory, nullptr);
     if (!GetOpenFileName(&OpenFileRecord))
         return;
-    ProgramBox->SetText(path);
-    char title[TitleTextLength];
+    const std::string program = QuotedProgram(path);
+    ProgramBox->SetText(program.c_str());
+    char title[TitleFieldSize];
     DefaultTitle(path, title);
     TitleEdit->SetText(title);
     char workDir[PathBufferSize];
@@ -69,8 +79,10 @@ void AppEntry::CmBrowse()
     WorkDirEdit->SetText(workDir);
     char commandLine[PathBufferSize];
     ProgramBox->GetText(commandLine, PathBufferSize);
+    // The field names the chosen file, in quotes when it holds a blank, unless an entry that
+    // begins with it was chosen instead.
     char source[PathBufferSize];
-    chooseIconSource(path, commandLine, source);
+    chooseIconSource(path, commandLine == program ? path : commandLine, source);
 }
 
 void AppEntry::CmIcon()
@@ -102,8 +114,8 @@ void AppEntry::CmAdd()
     ProgramBox->AddString(added.CommandLine);
     WorkDirEdit->GetText(added.WorkDir, PathBufferSize);
 
-    char title[TitleTextLength];
-    TitleEdit->GetText(title, TitleTextLength);
+    char title[TitleFieldSize];
+    TakeTitle(*TitleEdit, title);
     if (title[0] == '\0') {
         DefaultTitle(program, title);
         TitleEdit->SetText(title);
@@ -139,10 +151,11 @@ void AppEntry::CmModify()
     ProgramBox->InsertString(commandLine, SelectedIndex);
     ProgramBox->DeleteString(SelectedIndex + 1);
     CopyToField(record.CommandLine, commandLine);
-    TitleEdit->GetText(record.Title, TitleTextLength);
+    TakeTitle(*TitleEdit, record.Title);
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
+    record.cutOnLoad = false;
     SettingsChanged = 1;
 
     // The new button takes the old one's place; a record whose button could not be made

@@ -2,6 +2,7 @@
 // The manager dialog's controls (those of DIALOG_1): identifiers and text lengths, and its
 // system-menu commands.
 
+#include "launcher/applist/fixed_text.h"
 #include "platform/base/types.h"
 
 inline constexpr int IDC_PROGRAM = 101;
@@ -18,11 +19,12 @@ inline constexpr int IDC_WORKDIR = 130;
 inline constexpr int IDC_XPOS = 150;
 inline constexpr int IDC_YPOS = 151;
 
-// Text lengths, the NUL included: a title is at most 22 characters, the other fields 127.
-inline constexpr int ProgramTextLength = 128;
+// Text lengths in characters, the NUL included: a title is at most 22 characters, the other
+// fields as long as the record's fields.
+inline constexpr int ProgramTextLength = PathBufferSize;
 inline constexpr int TitleTextLength = 23;
-inline constexpr int WorkDirTextLength = 128;
-inline constexpr int IconFileTextLength = 128;
+inline constexpr int WorkDirTextLength = PathBufferSize;
+inline constexpr int IconFileTextLength = PathBufferSize;
 
 inline constexpr UINT CM_SAVESETTINGS = 200; // "&Save Settings"
 inline constexpr UINT CM_SAVEQUIET = 205;    // the save the close query asks for

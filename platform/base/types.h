@@ -31,6 +31,7 @@ struct HDC__;
 struct HGDIOBJ__;
 struct HMENU__;
 struct HGLOBAL__;
+struct HMONITOR__;
 
 using HWND = HWND__*;
 using HINSTANCE = HINSTANCE__*;
@@ -43,6 +44,7 @@ using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HMENU = HMENU__*;
 using HGLOBAL = HGLOBAL__*;
+using HMONITOR = HMONITOR__*;
 
 struct RECT {
     int left = 0;

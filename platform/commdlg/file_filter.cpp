@@ -1,23 +1,31 @@
 #include "platform/commdlg/file_filter.h"
 
-#include <cctype>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+
+#include "platform/base/text.h"
 
 namespace platform {
 namespace {
 
 bool sameLetter(char a, char b)
 {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return AsciiLower(a) == AsciiLower(b);
 }
 
-// Wildcard matching with backtracking to the last '*'.
+// Wildcard matching with backtracking to the last '*'. '?' and each step of '*' take a whole
+// character, so a match never ends inside one.
 bool wildcardMatch(std::string_view name, std::string_view pattern)
 {
     std::size_t n = 0, p = 0;
     std::size_t starPattern = std::string_view::npos, starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && sameLetter(pattern[p], name[n])))) {
+        if (p < pattern.size() && pattern[p] == '?') {
+            n += CharacterAt(name, n).length;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] != '*' && sameLetter(pattern[p], name[n])) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -25,7 +33,8 @@ bool wildcardMatch(std::string_view name, std::string_view pattern)
             starName = n;
         } else if (starPattern != std::string_view::npos) {
             p = starPattern + 1;
-            n = ++starName;
+            starName += CharacterAt(name, starName).length;
+            n = starName;
         } else {
             return false;
         }
@@ -42,6 +51,26 @@ std::string_view trimmed(std::string_view text)
         return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
+}
+
+template <typename Predicate>
+bool anyPattern(std::string_view patterns, Predicate matches)
+{
+    while (!patterns.empty()) {
+        const auto semicolon = patterns.find(';');
+        if (matches(trimmed(patterns.substr(0, semicolon))))
+            return true;
+        if (semicolon == std::string_view::npos)
+            break;
+        patterns.remove_prefix(semicolon + 1);
+    }
+    return false;
+}
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 } // namespace
@@ -73,15 +102,16 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern)
 
 bool MatchesFilePatterns(std::string_view name, std::string_view patterns)
 {
-    while (!patterns.empty()) {
-        const auto semicolon = patterns.find(';');
-        if (MatchesFilePattern(name, trimmed(patterns.substr(0, semicolon))))
-            return true;
-        if (semicolon == std::string_view::npos)
-            break;
-        patterns.remove_prefix(semicolon + 1);
-    }
-    return false;
+    return anyPattern(patterns, [name](std::string_view pattern) { return MatchesFilePattern(name, pattern); });
+}
+
+bool ListsFile(const std::string& path, std::string_view patterns)
+{
+    const auto separator = path.find_last_of('/');
+    if (MatchesFilePatterns(separator == std::string::npos ? path : path.substr(separator + 1), patterns))
+        return true;
+    const bool programs = anyPattern(patterns, [](std::string_view pattern) { return EqualsIgnoringCase(pattern, "*.exe"); });
+    return programs && isExecutableFile(path);
 }
 
 } // namespace platform

@@ -24,4 +24,8 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern);
 // are not part of it.
 bool MatchesFilePatterns(std::string_view name, std::string_view patterns);
 
+// Whether the dialog lists the file at path under the patterns: its name matches one, or the
+// patterns hold "*.exe" and the user may execute the file, since programs here have no extension.
+bool ListsFile(const std::string& path, std::string_view patterns);
+
 } // namespace platform

@@ -46,8 +46,8 @@ host::OpenFileDialogSetup setupFor(const OpenFileRequest& request)
     for (const auto& [description, patterns] : request.filters)
         setup.filterNames.push_back(description);
     setup.selectedFilter = request.filterIndex > 0 ? request.filterIndex - 1 : 0;
-    setup.lists = [filters = request.filters](std::size_t filter, const std::string& name) {
-        return filter >= filters.size() || MatchesFilePatterns(name, filters[filter].second);
+    setup.lists = [filters = request.filters](std::size_t filter, const std::string& path) {
+        return filter >= filters.size() || ListsFile(path, filters[filter].second);
     };
     setup.accept = [extension = request.defaultExtension, flags = request.flags](const std::string& path) {
         const std::string completed = CompleteTypedFileName(path, extension);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -111,7 +112,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::TextWordWrap;
     if (!(flags & DT_NOPREFIX))
         alignment |= Qt::TextShowMnemonic;
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     if (look.opaque) {
         const QRect bounds = painter.boundingRect(area, alignment, string);
         painter.fillRect(bounds, colour(look.background));
@@ -124,7 +125,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
 SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) const
 {
     const QFontMetrics metrics(DesktopFont(font));
-    const QString string = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    const QString string = ToHostText(text);
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
 }
 

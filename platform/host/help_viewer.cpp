@@ -4,10 +4,13 @@
 #include <memory>
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "platform/host/application.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -29,10 +32,14 @@ Viewer makeViewer(const HelpDocument& document)
 {
     Viewer viewer(new QTextBrowser);
     viewer->setOpenExternalLinks(true);
-    viewer->resize(640, 480);
-    const QString name = QString::fromStdString(document.name);
-    if (!document.path.empty() && QFileInfo(QString::fromStdString(document.path)).isReadable()) {
-        viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(document.path)), QTextDocument::HtmlResource);
+    // In the middle of the primary monitor's work area, and no larger than it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const QSize size = QSize(640, 480).boundedTo(work.size() * 9 / 10);
+    viewer->setGeometry(QRect(work.center() - QPoint(size.width() / 2, size.height() / 2), size));
+    const QString name = ToHostText(document.name);
+    if (!document.path.empty() && QFileInfo(ToHostText(document.path)).isReadable()) {
+        viewer->setSource(QUrl::fromLocalFile(ToHostText(document.path)), QTextDocument::HtmlResource);
         const QString title = viewer->documentTitle();
         viewer->setWindowTitle(title.isEmpty() ? name : title);
     } else {
@@ -70,7 +77,7 @@ std::optional<HelpViewerContent> HelpViewerContentOf(const HelpDocument& documen
     if (found == viewers().end())
         return std::nullopt;
     const QTextBrowser& viewer = *found->second;
-    return HelpViewerContent{viewer.windowTitle().toStdString(), viewer.toPlainText().toStdString(), viewer.isVisible()};
+    return HelpViewerContent{FromHostText(viewer.windowTitle()), FromHostText(viewer.toPlainText()), viewer.isVisible()};
 }
 
 } // namespace platform::host

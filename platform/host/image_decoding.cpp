@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/host/application.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -54,7 +55,7 @@ std::optional<Image> DecodePngBytes(std::span<const std::byte> png)
 std::optional<Image> DecodePictureFile(const std::string& path, int side)
 {
     EnsureApplication();
-    const QString file = QString::fromStdString(path);
+    const QString file = ToHostText(path);
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();

@@ -10,6 +10,7 @@
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"
 #include "platform/host/input_sink.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -79,7 +80,7 @@ bool queueKey(QObject* watched, const QKeyEvent& event, SurfaceWidget& surface)
     input.virtualKey = VirtualKeyOf(event);
     input.scanCode = static_cast<int>(event.nativeScanCode() & 0xFF);
     input.autoRepeat = event.isAutoRepeat();
-    input.text = event.text().toLatin1().toStdString();
+    input.text = FromHostText(event.text());
     fillModifiers(input, event.modifiers());
     // Shift+Tab arrives as its own key; keep the shift state it implies.
     if (event.key() == Qt::Key_Backtab)

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include "platform/host/look.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -79,7 +80,7 @@ void PaintNonClient(QImage& pixels, const NonClientLook& look)
     painter.setPen(colour(look.active ? colours::White : colours::Black));
     const QFontMetrics metrics(painter.font());
     painter.drawText(titleArea, Qt::AlignCenter,
-        metrics.elidedText(QString::fromStdString(look.title), Qt::ElideRight, titleArea.width() - 4));
+        metrics.elidedText(ToHostText(look.title), Qt::ElideRight, titleArea.width() - 4));
 }
 
 } // namespace platform::host

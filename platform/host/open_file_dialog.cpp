@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 
+#include "platform/host/host_text.h"
+
 namespace platform::host {
 
 namespace {
@@ -38,7 +40,7 @@ protected:
         const QModelIndex index = sourceModel()->index(row, 0, parent);
         if (!files || files->isDir(index) || !lists_)
             return true;
-        return lists_(filter_, files->fileName(index).toStdString());
+        return lists_(filter_, FromHostText(files->filePath(index)));
     }
 
 private:
@@ -50,7 +52,7 @@ QString filterEntry(const std::string& description)
 {
     // The patterns are matched by the proxy; Qt's own filter lets every file through, and
     // its "(*)" is hidden from the list of file types.
-    return QString::fromStdString(description) + QStringLiteral(" (*)");
+    return ToHostText(description) + QStringLiteral(" (*)");
 }
 
 } // namespace
@@ -63,7 +65,7 @@ public:
         setOption(QFileDialog::HideNameFilterDetails);
         setFileMode(QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptOpen);
-        setWindowTitle(QString::fromStdString(setup_.title));
+        setWindowTitle(ToHostText(setup_.title));
         auto* proxy = new FilterProxy(setup_.lists, this);
         setProxyModel(proxy);
         QStringList filters;
@@ -77,9 +79,9 @@ public:
         }
         connect(this, &QFileDialog::filterSelected, this, [this, proxy] { proxy->selectFilter(selectedFilterIndex()); });
         if (!setup_.directory.empty())
-            setDirectory(QString::fromStdString(setup_.directory));
+            setDirectory(ToHostText(setup_.directory));
         if (!setup_.fileName.empty())
-            selectFile(QString::fromStdString(setup_.fileName));
+            selectFile(ToHostText(setup_.fileName));
         connect(this, &QDialog::finished, this, [this] {
             finished_ = true;
             if (setup_.finished)
@@ -92,7 +94,7 @@ public:
     {
         const QString shown = selectedNameFilter().trimmed();
         for (std::size_t i = 0; i < setup_.filterNames.size(); ++i)
-            if (QString::fromStdString(setup_.filterNames[i]).trimmed() == shown || filterEntry(setup_.filterNames[i]) == shown)
+            if (ToHostText(setup_.filterNames[i]).trimmed() == shown || filterEntry(setup_.filterNames[i]) == shown)
                 return i;
         return 0;
     }
@@ -110,10 +112,10 @@ public:
             setDirectory(typed.absoluteFilePath());
             return;
         }
-        const AcceptedName verdict = setup_.accept ? setup_.accept(typed.absoluteFilePath().toStdString())
-                                                   : AcceptedName{typed.absoluteFilePath().toStdString(), {}};
+        const AcceptedName verdict = setup_.accept ? setup_.accept(FromHostText(typed.absoluteFilePath()))
+                                                   : AcceptedName{FromHostText(typed.absoluteFilePath()), {}};
         if (!verdict.refusal.empty()) {
-            auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), QString::fromStdString(verdict.refusal),
+            auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), ToHostText(verdict.refusal),
                 QMessageBox::Ok, this);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();

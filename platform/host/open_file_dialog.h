@@ -24,7 +24,7 @@ struct OpenFileDialogSetup {
     std::string fileName;
     std::vector<std::string> filterNames; // the descriptions in the list of file types
     std::size_t selectedFilter = 0;
-    // Whether a file of that name is listed under the filter at that index.
+    // Whether the file at that path is listed under the filter at that index.
     std::function<bool(std::size_t filter, const std::string& name)> lists;
     std::function<AcceptedName(const std::string& path)> accept;
     // Called once when the dialog has been answered or cancelled.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/base/types.h"
+#include "platform/host/window_role.h"
 
 namespace platform::host {
 
@@ -21,6 +22,9 @@ public:
     POINT clientOrigin = {};
     // Set while the platform itself moves the widget, so that only desktop moves are reported.
     bool movingItself = false;
+    WindowRole role = WindowRole::Normal;
+    // Whether the window bypasses the window manager because it is a desktop object.
+    bool bypassesManager = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include "platform/host/application.h"
 #include "platform/host/image_decoding.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -53,7 +54,7 @@ std::optional<Image> ThemeIconImage(const std::string& name, int side)
         return std::nullopt;
     EnsureApplication();
     UseDesktopIconDirectories();
-    const QIcon icon = QIcon::fromTheme(QString::fromStdString(name));
+    const QIcon icon = QIcon::fromTheme(ToHostText(name));
     if (icon.isNull())
         return std::nullopt;
     return ImageFromQImage(icon.pixmap(QSize(side, side), 1.0).toImage());

@@ -11,6 +11,7 @@
 #include "platform/host/look.h"
 #include "platform/host/non_client_painter.h"
 #include "platform/host/surface_widget.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 
@@ -85,7 +86,26 @@ void WindowSurface::setShown(bool shown)
 void WindowSurface::setTitle(const std::string& title)
 {
     if (widget_->isWindow())
-        widget_->setWindowTitle(QString::fromLatin1(title.c_str()));
+        widget_->setWindowTitle(ToHostText(title));
+}
+
+void WindowSurface::setRole(WindowRole role)
+{
+    if (!widget_->isWindow() || widget_->role == role)
+        return;
+    widget_->role = role;
+    const bool bypass = role == WindowRole::DesktopObject && DesktopObjectsBypassManager();
+    const bool shown = !widget_->isHidden();
+    widget_->movingItself = true;
+    if (bypass != widget_->bypassesManager) {
+        // A manager reads override redirect only when a window is mapped: the toolkit makes the
+        // window anew, hidden.
+        widget_->bypassesManager = bypass;
+        widget_->setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
+    }
+    ApplyWindowRole(*widget_, role);
+    widget_->setVisible(shown);
+    widget_->movingItself = false;
 }
 
 void WindowSurface::raise() { widget_->raise(); }
@@ -145,7 +165,7 @@ void WindowSurface::showAsDesktopIcon(const RECT& iconRect, const std::string& t
 {
     const QFont font = SystemFont();
     const QFontMetrics metrics(font);
-    const QString text = QString::fromStdString(title);
+    const QString text = ToHostText(title);
     const int iconWidth = iconRect.right - iconRect.left;
     const int iconHeight = iconRect.bottom - iconRect.top;
     const int titleWidth = std::min(metrics.horizontalAdvance(text) + 6, 3 * iconWidth);

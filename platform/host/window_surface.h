@@ -8,6 +8,7 @@
 
 #include "platform/base/image.h"
 #include "platform/base/types.h"
+#include "platform/host/window_role.h"
 
 class QWidget;
 
@@ -41,6 +42,8 @@ public:
     void setShown(bool shown);
     // The title the desktop shows for a top-level surface (task lists, window switchers).
     void setTitle(const std::string& title);
+    // How the desktop treats a top-level surface; best set before the surface is first shown.
+    void setRole(WindowRole role);
     void raise();
     void activate();
     void grabMouse();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "platform/base/text.h"
 
 namespace platform {
 namespace {
@@ -43,8 +44,5 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size)
     const auto* module = platform::FindModule(instance);
     if (!module || size <= 0)
         return 0;
-    const auto length = std::min<std::size_t>(module->programPath.size(), static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, module->programPath.data(), length);
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    return platform::CopyToBuffer(module->programPath, buffer, size);
 }

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t firstNonBlank(std::string_view text)
@@ -56,7 +58,14 @@ void ProfileFile::parse()
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
-        const auto first = firstNonBlank(line);
+        // A UTF-8 byte order mark before the first line is no part of it; it stays in the text.
+        const bool marked = line.data() == text.data() && line.starts_with(byteOrderMark);
+        const auto first = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size()))
+                                  : firstNonBlank(line);
+        if (marked && first == line.size()) {
+            sections_.back().lines.push_back(Line { .text = line });
+            continue;
+        }
         if (first == line.size()) {
             ++pendingBlankLines;
             continue;

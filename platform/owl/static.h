@@ -9,7 +9,8 @@ public:
     TStatic(TWindow* parent, int resourceId, UINT textLength, HINSTANCE module = nullptr);
 
     void SetText(LPCSTR text);
-    // Copies at most maxChars - 1 characters and a NUL; returns the characters copied.
+    // Copies at most maxChars - 1 bytes, cut on a character boundary, and a NUL; returns the
+    // bytes copied.
     int GetText(LPSTR buffer, int maxChars);
     int GetTextLen();
     void Clear();

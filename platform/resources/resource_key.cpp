@@ -1,16 +1,16 @@
 #include "platform/resources/resource_key.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
+
+#include "platform/base/text.h"
 
 namespace platform {
 
 std::string ResourceKey(std::string_view name)
 {
     std::string key(name);
-    std::transform(key.begin(), key.end(), key.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::transform(key.begin(), key.end(), key.begin(), AsciiUpper);
     return key;
 }
 

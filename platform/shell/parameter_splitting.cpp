@@ -10,9 +10,26 @@ bool escapableInDoubleQuotes(char character)
     return character == '$' || character == '`' || character == '"' || character == '\\' || character == '\n';
 }
 
+bool escapesInDoubleQuotes(std::string_view text, std::size_t at)
+{
+    return text[at] == '\\' && at + 1 < text.size() && escapableInDoubleQuotes(text[at + 1]);
+}
+
+// The position of the double quote that closes one opened just before from, or npos.
+std::size_t closingDoubleQuote(std::string_view text, std::size_t from)
+{
+    for (std::size_t at = from; at < text.size(); ++at) {
+        if (text[at] == '"')
+            return at;
+        if (escapesInDoubleQuotes(text, at))
+            ++at;
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
-std::optional<std::vector<std::string>> SplitParameters(std::string_view text)
+std::vector<std::string> SplitParameters(std::string_view text)
 {
     std::vector<std::string> arguments;
     std::string current;
@@ -30,31 +47,20 @@ std::optional<std::vector<std::string>> SplitParameters(std::string_view text)
         const char character = text[position++];
         if (isSeparator(character)) {
             endWord();
-        } else if (character == '\'') {
+        } else if (character == '\'' && text.find('\'', position) != std::string_view::npos) {
             const auto closing = text.find('\'', position);
-            if (closing == std::string_view::npos)
-                return std::nullopt;
             current.append(text.substr(position, closing - position));
             position = closing + 1;
             inWord = true;
-        } else if (character == '"') {
-            bool closed = false;
-            while (position < text.size()) {
-                const char quoted = text[position++];
-                if (quoted == '"') {
-                    closed = true;
-                    break;
-                }
-                if (quoted == '\\' && position < text.size() && escapableInDoubleQuotes(text[position])) {
-                    if (text[position] != '\n')
-                        current += text[position];
-                    ++position;
-                } else {
-                    current += quoted;
-                }
+        } else if (character == '"' && closingDoubleQuote(text, position) != std::string_view::npos) {
+            const auto closing = closingDoubleQuote(text, position);
+            for (; position < closing; ++position) {
+                // An escaped newline joins the lines and leaves nothing.
+                if (escapesInDoubleQuotes(text, position) && text[++position] == '\n')
+                    continue;
+                current += text[position];
             }
-            if (!closed)
-                return std::nullopt;
+            position = closing + 1;
             inWord = true;
         } else if (character == '\\') {
             // A backslash at the very end has nothing to escape and stays as it is.

@@ -1,12 +1,19 @@
 #include "platform/shell/program_start.h"
 
+#include <cstring>
+
 #include "platform/shell/program_start_target.h"
 
 namespace platform {
 
-Seam<UINT(const ProgramStart&)>& programStartSeam()
+std::string FailureReason(std::string_view subject, int error)
 {
-    static Seam<UINT(const ProgramStart&)> seam(StartProgramOrDocument);
+    return std::string(subject) + ": " + std::strerror(error);
+}
+
+Seam<StartResult(const ProgramStart&)>& programStartSeam()
+{
+    static Seam<StartResult(const ProgramStart&)> seam(StartProgramOrDocument);
     return seam;
 }
 

@@ -3,6 +3,7 @@
 // runs start the program, and a test replaces the seam to record the starts and run nothing.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/seam.h"
@@ -22,7 +23,17 @@ struct ProgramStart {
 // The result of a start that succeeded: any value above 32 means success.
 inline constexpr UINT programStartSucceeded = 33;
 
-// Answers with ShellExecute's result codes.
-Seam<UINT(const ProgramStart&)>& programStartSeam();
+// How a start ended.
+struct StartResult {
+    UINT code = programStartSucceeded; // one of ShellExecute's result codes
+    std::string reason;                // for a failure, what failed and why: "/opt/x: Permission denied"
+
+    bool operator==(const StartResult&) const = default;
+};
+
+// The reason of a failed call on subject: the subject, then the system's words for error.
+std::string FailureReason(std::string_view subject, int error);
+
+Seam<StartResult(const ProgramStart&)>& programStartSeam();
 
 } // namespace platform

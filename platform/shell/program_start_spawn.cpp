@@ -43,6 +43,19 @@ UINT resultCode(StartFailure failure)
     return ERROR_BAD_FORMAT;
 }
 
+std::string subjectOf(FailedStep step, const std::string& path, const std::string& directory)
+{
+    switch (step) {
+    case FailedStep::fork:
+        return "fork";
+    case FailedStep::directory:
+        return "working directory " + directory;
+    case FailedStep::exec:
+        break;
+    }
+    return path;
+}
+
 // Between fork and exec only async-signal-safe calls are made: the caller may run other threads.
 [[noreturn]] void reportAndExit(int statusPipe, FailedStep step)
 {
@@ -76,7 +89,7 @@ void reap(pid_t child)
 
 } // namespace
 
-UINT SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
+StartResult SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
 {
     std::vector<std::string> words { path };
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -86,15 +99,17 @@ UINT SpawnDetached(const std::string& path, const std::vector<std::string>& argu
     argv.push_back(nullptr);
 
     const UniqueFd standardInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!standardInput)
+        return { SE_ERR_OOM, FailureReason("/dev/null", errno) };
     int pipeEnds[2] = { -1, -1 };
-    if (!standardInput || ::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return SE_ERR_OOM;
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return { SE_ERR_OOM, FailureReason("pipe", errno) };
     const UniqueFd statusReader(pipeEnds[0]);
     UniqueFd statusWriter(pipeEnds[1]);
 
     const pid_t middle = ::fork();
     if (middle < 0)
-        return SE_ERR_OOM;
+        return { SE_ERR_OOM, FailureReason("fork", errno) };
     if (middle == 0)
         becomeProgram(argv.data(), directory.c_str(), standardInput.get(), statusWriter.get());
 
@@ -102,8 +117,8 @@ UINT SpawnDetached(const std::string& path, const std::vector<std::string>& argu
     reap(middle);
     StartFailure failure;
     if (ReadBlock(statusReader.get(), &failure, sizeof failure) == static_cast<ssize_t>(sizeof failure))
-        return resultCode(failure);
-    return programStartSucceeded;
+        return { resultCode(failure), FailureReason(subjectOf(failure.step, path, directory), failure.error) };
+    return {};
 }
 
 } // namespace platform

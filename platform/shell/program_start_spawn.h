@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/types.h"
+#include "platform/shell/program_start.h"
 
 namespace platform {
 
 // Runs the program at path with arguments after its own name, in directory (empty: the caller's
-// current directory). Returns programStartSucceeded once the program is running, else the result
-// code of what failed: the directory, the program's format or rights, or the system's resources.
-UINT SpawnDetached(const std::string& path, const std::vector<std::string>& arguments,
+// current directory). Succeeds once the program is running; else the result code and the reason
+// of what failed: the directory, the program's format or rights, or the system's resources.
+StartResult SpawnDetached(const std::string& path, const std::vector<std::string>& arguments,
     const std::string& directory);
 
 } // namespace platform

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/base/text_limits.h"
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/profile.h"
 #include "platform/shell/program_start_spawn.h"
@@ -17,12 +19,22 @@
 namespace platform {
 namespace {
 
-constexpr int profileValueSize = 128;
-
-bool isDirectory(const std::string& path)
+// 0 when path is a directory, else why not.
+int directoryError(const std::string& path)
 {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (::stat(path.c_str(), &status) != 0)
+        return errno;
+    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+}
+
+// Why name was not found: for a path, why it cannot be reached; a bare name is just not there.
+int notFoundError(const std::string& name)
+{
+    struct stat status {};
+    if (name.find('/') != std::string::npos && ::stat(name.c_str(), &status) != 0)
+        return errno;
+    return ENOENT;
 }
 
 bool isExecutableFile(const std::string& path)
@@ -68,8 +80,8 @@ std::string associatedProgram(const std::string& document)
     const auto extension = extensionOf(document);
     if (extension.empty())
         return {};
-    char value[profileValueSize] = {};
-    GetProfileString("Extensions", extension.c_str(), "", value, profileValueSize);
+    char value[PathBufferSize] = {};
+    GetProfileString("Extensions", extension.c_str(), "", value, PathBufferSize);
     const std::string_view entry = value;
     return std::string(entry.substr(0, entry.find_first_of(" \t")));
 }
@@ -93,22 +105,28 @@ std::optional<std::string> findOnPath(std::string_view name)
 
 } // namespace
 
-UINT StartProgramOrDocument(const ProgramStart& start)
+StartResult StartProgramOrDocument(const ProgramStart& start)
 {
-    if (!start.directory.empty() && !isDirectory(start.directory))
-        return SE_ERR_PNF;
+    if (!start.directory.empty()) {
+        if (const int error = directoryError(start.directory); error != 0)
+            return { SE_ERR_PNF, FailureReason("working directory " + start.directory, error) };
+    }
+    if (start.program.empty())
+        return { SE_ERR_FNF, "the command line names no program" };
     const auto target = locate(start.program, start.directory);
     if (!target)
-        return SE_ERR_FNF;
+        return { SE_ERR_FNF, FailureReason(start.program, notFoundError(start.program)) };
     if (isExecutableFile(*target))
         return SpawnDetached(*target, start.arguments, start.directory);
 
     if (const auto program = associatedProgram(*target); !program.empty()) {
-        const auto path = locate(program, start.directory);
-        return path ? SpawnDetached(*path, { *target }, start.directory) : SE_ERR_FNF;
+        if (const auto path = locate(program, start.directory))
+            return SpawnDetached(*path, { *target }, start.directory);
+        return { SE_ERR_FNF, FailureReason("associated program " + program, notFoundError(program)) };
     }
-    const auto opener = findOnPath("xdg-open");
-    return opener ? SpawnDetached(*opener, { *target }, start.directory) : SE_ERR_NOASSOC;
+    if (const auto opener = findOnPath("xdg-open"))
+        return SpawnDetached(*opener, { *target }, start.directory);
+    return { SE_ERR_NOASSOC, *target + ": not executable, no program is associated with it, and xdg-open is not on PATH" };
 }
 
 } // namespace platform

@@ -3,14 +3,13 @@
 // runs it — the file itself, the program WIN.INI associates with a document, or the desktop's
 // default opener.
 
-#include "platform/base/types.h"
 #include "platform/shell/program_start.h"
 
 namespace platform {
 
 // Looks for the named file first in the start's directory, then where the platform's file calls
 // look. An executable file runs with the start's arguments; any other file is a document and is
-// the one argument of the program that opens it. Answers with ShellExecute's result codes.
-UINT StartProgramOrDocument(const ProgramStart& start);
+// the one argument of the program that opens it.
+StartResult StartProgramOrDocument(const ProgramStart& start);
 
 } // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/shell/shell_execute.h"
 
 #include <cstdint>
-#include <utility>
+#include <string>
 
 #include "platform/base/text.h"
 #include "platform/shell/parameter_splitting.h"
 #include "platform/shell/program_start.h"
+#include "platform/shell/start_failure_report.h"
 
 namespace {
 
@@ -17,10 +18,13 @@ LPCSTR orEmpty(LPCSTR text) { return text ? text : ""; }
 
 HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int)
 {
+    platform::StartResult result;
     if (operation && !platform::EqualsIgnoringCase(operation, "open"))
-        return asInstance(SE_ERR_NOASSOC);
-    auto arguments = platform::SplitParameters(orEmpty(parameters));
-    if (!arguments)
-        return asInstance(ERROR_BAD_FORMAT);
-    return asInstance(platform::programStartSeam()({ orEmpty(file), std::move(*arguments), orEmpty(directory) }));
+        result = { SE_ERR_NOASSOC, std::string("no operation \"") + operation + "\" for files" };
+    else
+        result = platform::programStartSeam()(
+            { orEmpty(file), platform::SplitParameters(orEmpty(parameters)), orEmpty(directory) });
+    if (result.code <= 32)
+        platform::ReportFailedStart(platform::CommandLineOf(orEmpty(file), orEmpty(parameters)), result.reason);
+    return asInstance(result.code);
 }

@@ -1,9 +1,9 @@
 #include "platform/user/dialog_mnemonics.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "platform/base/text.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
@@ -14,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 std::string textOf(HWND control)
 {
@@ -35,7 +33,7 @@ bool answersTo(HWND control, char character)
     if (!label && !IsWindowEnabled(control))
         return false;
     const char mnemonic = MnemonicOf(textOf(control));
-    return mnemonic != 0 && mnemonic == lower(character);
+    return mnemonic != 0 && mnemonic == AsciiLower(character);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/user/menu_label.h"
 
-#include <cctype>
-
+#include "platform/base/text.h"
 #include "platform/base/values/gdi.h"
 
 namespace platform {
@@ -30,7 +29,7 @@ char MnemonicOf(std::string_view text)
     const MenuLabel label = ParseMenuLabel(text);
     if (!label.underlined)
         return 0;
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(label.shown[*label.underlined])));
+    return AsciiLower(label.shown[*label.underlined]);
 }
 
 SIZE MeasureMenuLabel(std::string_view text) { return extentOf(ParseMenuLabel(text).shown); }
@@ -44,7 +43,8 @@ void DrawMenuLabel(host::Canvas& canvas, int x, int y, std::string_view text, st
     if (label.underlined) {
         const std::string_view shown = label.shown;
         const int left = x + extentOf(shown.substr(0, *label.underlined)).cx;
-        const int right = x + extentOf(shown.substr(0, *label.underlined + 1)).cx;
+        const std::size_t character = CharacterAt(shown, *label.underlined).length;
+        const int right = x + extentOf(shown.substr(0, *label.underlined + character)).cx;
         canvas.fillRect(RECT{left, y + size.cy - 2, right, y + size.cy - 1}, colour);
     }
 }

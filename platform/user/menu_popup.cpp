@@ -24,7 +24,7 @@
 namespace platform {
 namespace {
 
-constexpr LPCSTR ClassName = "#32768";
+constexpr LPCSTR ClassName = MenuClassName;
 constexpr int LeftMargin = 16;      // room for a check mark, as classic menus keep
 constexpr int RightMargin = 16;
 constexpr int ShortcutGap = 24;     // between the longest label and the shortcut column

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// The window class of open menus.
+inline constexpr LPCSTR MenuClassName = "#32768";
+
 class MenuPopup {
 public:
     // Makes the window, hidden, owned by owner's top-level window.

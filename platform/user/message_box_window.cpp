@@ -23,6 +23,7 @@
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/modal_loop.h"
+#include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
@@ -119,8 +120,9 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request)
     const RECT frame = NonClientInsets(*FindWindowRecord(window_));
     const int width = layout_.client.cx + frame.left + frame.right;
     const int height = layout_.client.cy + frame.top + frame.bottom;
-    MoveWindow(window_, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-        width, height, FALSE);
+    const RECT work = PrimaryWorkArea();
+    MoveWindow(window_, work.left + (Width(work) - width) / 2, work.top + (Height(work) - height) / 2, width, height,
+        FALSE);
 
     // The box can be moved and closed; it is never resized, minimised or maximised.
     const HMENU menu = GetSystemMenu(window_, FALSE);

@@ -1,7 +1,8 @@
 #include "platform/user/metrics.h"
 
-#include "platform/host/screen.h"
 #include "platform/base/values/system.h"
+#include "platform/user/monitors.h"
+#include "platform/user/rect.h"
 
 namespace platform {
 namespace {
@@ -12,20 +13,16 @@ SIZE testScreen;
 
 void SetScreenSizeForTesting(int width, int height) { testScreen = SIZE{width, height}; }
 
+SIZE ScreenSizeForTesting() { return testScreen; }
+
 } // namespace platform
 
 int GetSystemMetrics(int index)
 {
-    const auto screen = [](bool width) {
-        const SIZE forced = platform::testScreen;
-        if (forced.cx > 0 && forced.cy > 0)
-            return width ? forced.cx : forced.cy;
-        const SIZE real = platform::host::PrimaryScreenSize();
-        return width ? real.cx : real.cy;
-    };
     switch (index) {
-    case SM_CXSCREEN: return screen(true);
-    case SM_CYSCREEN: return screen(false);
+    // The whole virtual desktop, every monitor, so that windows on any monitor stay where they are.
+    case SM_CXSCREEN: return platform::Width(platform::VirtualDesktopRect());
+    case SM_CYSCREEN: return platform::Height(platform::VirtualDesktopRect());
     case SM_CXICON:
     case SM_CYICON: return 32;
     case SM_CXDLGFRAME:

@@ -3,6 +3,7 @@
 #include "platform/host/window_surface.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/base/values/system.h"
+#include "platform/user/desktop_object.h"
 #include "platform/user/focus.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"
@@ -90,8 +91,10 @@ void SyncSurface(WindowRecord& record)
     auto* surface = record.surface.get();
     if (!surface)
         return;
-    if (!record.isChild())
-        surface->setTitle(record.text);
+    if (!record.isChild()) {
+        surface->setTitle(DesktopNameOf(record));
+        surface->setRole(WindowRoleOf(record));
+    }
     if (record.minimized) {
         surface->showAsDesktopIcon(record.rect, record.text, GetActiveWindow() == record.handle);
         // Laying the icon out again clears it: the window draws it anew.

@@ -1,6 +1,8 @@
 #include "platform/user/window_centring.h"
 
 #include "platform/base/values/window_commands.h"
+#include "platform/base/values/system.h"
+#include "platform/user/monitors.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
 
@@ -10,7 +12,8 @@ void CentreOnDesktop(HWND window)
 {
     RECT desktop;
     RECT own;
-    GetWindowRect(GetDesktopWindow(), &desktop);
+    // The primary monitor's work area: never across two monitors, never under a panel.
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &desktop, 0);
     GetWindowRect(window, &own);
     const int x = desktop.left + (Width(desktop) - Width(own)) / 2;
     const int y = desktop.top + (Height(desktop) - Height(own)) / 2;

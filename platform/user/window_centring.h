@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// Moves the window so that it is centred on the desktop (rounding toward zero), keeping its
-// size, and brings it to the top of the window order.
+// Moves the window so that it is centred on the primary monitor's work area (rounding toward
+// zero), keeping its size, and brings it to the top of the window order.
 void CentreOnDesktop(HWND window);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/user/desktop.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
+#include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
@@ -62,7 +63,7 @@ HWND GetDesktopWindow() { return platform::DesktopHandle(); }
 BOOL GetWindowRect(HWND window, RECT* rect)
 {
     if (window == GetDesktopWindow()) {
-        *rect = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        *rect = platform::VirtualDesktopRect();
         return TRUE;
     }
     const auto* record = platform::FindWindowRecord(window);

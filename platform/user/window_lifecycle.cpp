@@ -13,7 +13,9 @@
 #include "platform/user/menu.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
+#include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
 #include "platform/user/registered_class.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
@@ -37,8 +39,9 @@ void applyDefaults(DWORD style, int& x, int& y, int& width, int& height)
     }
     if (width == CW_USEDEFAULT) {
         if (overlapped) {
-            width = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
-            height = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+            const RECT work = PrimaryWorkArea();
+            width = Width(work) * 3 / 4;
+            height = Height(work) * 3 / 4;
         } else {
             width = height = 0;
         }
@@ -124,6 +127,8 @@ HWND CreateWindowEx(DWORD extendedStyle, LPCSTR className, LPCSTR title, DWORD s
     added.surface = std::make_unique<host::WindowSurface>(window, parentSurface);
     if (child)
         parentRecord->children.push_back(window);
+    else
+        WatchScreenLayout();
     SyncSurface(added);
 
     CREATESTRUCT create;

@@ -29,6 +29,7 @@ struct WindowRecord {
     HWND owner = nullptr;  // top-level windows only
     std::vector<HWND> children; // in creation order, which is also the tab order of a dialog
     std::string text;
+    std::string desktopName; // what the desktop calls the window when not its text (SetDesktopName)
     int id = 0;
     HMENU systemMenu = nullptr;
     bool visible = false;

@@ -1,11 +1,10 @@
 // Showing, hiding, minimising and restoring windows, and enabling them.
-#include <set>
-
 #include "platform/gdi/device_context.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
+#include "platform/user/desktop_icon_row.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
@@ -18,34 +17,13 @@
 namespace platform {
 namespace {
 
-constexpr int IconArea = 36;     // the icon and a 2-pixel margin round it
-constexpr int IconSpacing = 112; // from one desktop icon to the next: room for a title
-constexpr int FirstIconLeft = 40; // a title up to three icons wide stays on the screen
-
-// The first free place in the row of desktop icons at the bottom left of the screen.
-RECT freeIconSlot(HWND window)
-{
-    std::set<int> taken;
-    for (HWND other : TopLevelWindows()) {
-        const auto* record = FindWindowRecord(other);
-        if (other != window && record->minimized && record->visible)
-            taken.insert(record->rect.left);
-    }
-    const int top = GetSystemMetrics(SM_CYSCREEN) - IconArea - 24;
-    for (int slot = 0;; ++slot) {
-        const int left = FirstIconLeft + slot * IconSpacing;
-        if (!taken.count(left))
-            return RECT{left, top, left + IconArea, top + IconArea};
-    }
-}
-
 void minimize(WindowRecord& record)
 {
     if (record.minimized)
         return;
     record.restoredRect = record.rect;
     record.minimized = true;
-    record.rect = freeIconSlot(record.handle);
+    record.rect = FreeDesktopIconSlot(record.handle);
     for (HWND child : record.children)
         if (auto* childRecord = FindWindowRecord(child); childRecord && childRecord->surface)
             childRecord->surface->setShown(false);

@@ -1,4 +1,5 @@
-# End-to-end tests: the real programs on a private Xvfb with openbox, driven by xdotool.
+# End-to-end tests: the real programs on a private Xvfb with a window manager (openbox unless a
+# test names another), driven by xdotool.
 # Each test is a script in tests/e2e/ taking the binaries it drives as arguments.
 set(E2E_DIR ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set(E2E_ARTEFACTS ${CMAKE_CURRENT_BINARY_DIR}/e2e-artefacts)
@@ -12,12 +13,27 @@ endfunction()
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(installer installer.sh $<TARGET_FILE:ardwick> $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(command_lines command_lines.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(text text.sh $<TARGET_FILE:kelvane>)
 
 # The desktop buttons, run by a small host program that makes them from a record file.
 target_link_libraries(button_host PRIVATE kelvane_core)
 add_e2e_test(desktop_buttons desktop_buttons.sh $<TARGET_FILE:button_host> ${PROJECT_SOURCE_DIR}/launcher/resources)
 # Alone: the mouse gestures and screenshots need an X server and a machine no other test shares.
 set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)
+
+# The buttons as desktop objects under the window managers people use, stacking and tiling.
+foreach(manager openbox i3 xfwm4 fluxbox icewm)
+  add_e2e_test(desktop_objects_${manager} desktop_objects.sh ${manager} $<TARGET_FILE:button_host>
+    ${PROJECT_SOURCE_DIR}/launcher/resources)
+  set_tests_properties(e2e_desktop_objects_${manager} PROPERTIES RUN_SERIAL TRUE)
+endforeach()
+
+# The minimised manager and the centred dialog keep to the work area that a panel leaves.
+foreach(manager icewm fluxbox)
+  add_e2e_test(work_area_${manager} work_area.sh ${manager} $<TARGET_FILE:kelvane>)
+  set_tests_properties(e2e_work_area_${manager} PROPERTIES RUN_SERIAL TRUE)
+endforeach()
 
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>

@@ -1,4 +1,4 @@
-# Sourced by end-to-end tests: a private X server (Xvfb) with a window manager (openbox),
+# Sourced by end-to-end tests: a private X server (Xvfb) with a window manager (openbox unless told),
 # a private home, and clean-up on exit. Sets DISPLAY, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR.
 set -euo pipefail
 
@@ -18,9 +18,10 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 # Starts Xvfb on a display the server picks itself (so parallel tests never share one) at the
-# given size (default 640x480), and openbox on it.
+# given size (default 640x480), and a window manager on it (default openbox; also i3, icewm,
+# fluxbox, xfwm4).
 start_x() {
-    local size=${1:-640x480} display_file="$E2E_WORK/display"
+    local size=${1:-640x480} manager=${2:-openbox} display_file="$E2E_WORK/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
@@ -28,13 +29,40 @@ start_x() {
     export DISPLAY=":$(head -n 1 "$display_file")"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; return 1; }
-    # Alt+Space and Alt+F4 belong to the program's own windows, as on the classic desktop, not to
-    # the window manager.
-    mkdir -p "$XDG_CONFIG_HOME/openbox"
-    sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
-        /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
-    openbox >"$E2E_WORK/openbox.log" 2>&1 &
+    start_window_manager "$manager"
+}
+
+start_window_manager() {
+    local log="$E2E_WORK/$1.log"
+    case $1 in
+    openbox)
+        # Alt+Space and Alt+F4 belong to the program's own windows, as on the classic desktop, not
+        # to the window manager.
+        mkdir -p "$XDG_CONFIG_HOME/openbox"
+        sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
+            /etc/xdg/openbox/rc.xml >"$XDG_CONFIG_HOME/openbox/rc.xml"
+        openbox >"$log" 2>&1 &
+        ;;
+    i3)
+        # The packaged configuration as a new user has it, less the first-run wizard, which grabs
+        # the keyboard, and the status command, which needs a network.
+        mkdir -p "$XDG_CONFIG_HOME/i3"
+        sed -e '/i3-config-wizard/d' -e 's/status_command .*/status_command true/' /etc/i3/config \
+            >"$XDG_CONFIG_HOME/i3/config"
+        i3 -c "$XDG_CONFIG_HOME/i3/config" >"$log" 2>&1 &
+        ;;
+    icewm) icewm >"$log" 2>&1 & ;;
+    fluxbox) fluxbox >"$log" 2>&1 & ;;
+    # xfwm4 reads its settings from xfconf, over a session bus of its own.
+    xfwm4) dbus-run-session xfwm4 --compositor=off >"$log" 2>&1 & ;;
+    *) echo "unknown window manager $1" >&2; return 1 ;;
+    esac
     E2E_PIDS+=($!)
+    # Ready once it has announced itself on the root window.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
     sleep 0.5
 }
 

@@ -52,25 +52,27 @@ TEST_F(SourceDirectoryTest, IsTheCurrentDirectoryWithOneSeparator)
     EXPECT_EQ(ardwick::SourceDirectory(), "/");
 }
 
-TEST(InstallPathsTest, PathsOverSixtyFiveCharactersAreRefused)
+TEST(InstallPathsTest, PathsLongerThanTheirBuffersAreRefused)
 {
     constexpr std::array<std::string_view, 2> files{"kelvane", "kelvane.hlp"};
     // A directory of exactly length characters; the longer file name has 11.
     const auto directoryOf = [](std::size_t length) { return "/" + std::string(length - 1, 'd'); };
     const std::string source = "/src/";
+    constexpr std::size_t longest = ardwick::InstallPathBufferSize - 1;
+    constexpr std::size_t fullDirectory = longest - 12; // + "/" + 11 = longest
     const struct {
         std::string entry;
         std::string sourceDirectory;
         InstallPathProblem problem;
     } cases[] = {
-        {directoryOf(53), source, InstallPathProblem::None},              // 53 + "/" + 11 = 65
-        {directoryOf(54), source, InstallPathProblem::TargetPathTooLong}, // 66
-        {directoryOf(53) + "/", source, InstallPathProblem::None},        // typed separator is not doubled
-        {directoryOf(53) + "\\", source, InstallPathProblem::None},
-        {directoryOf(65), source, InstallPathProblem::TargetPathTooLong},
-        {directoryOf(66), source, InstallPathProblem::EntryTooLong},
-        {"/opt/", directoryOf(53) + "/", InstallPathProblem::None},
-        {"/opt/", directoryOf(54) + "/", InstallPathProblem::SourcePathTooLong},
+        {directoryOf(fullDirectory), source, InstallPathProblem::None},
+        {directoryOf(fullDirectory + 1), source, InstallPathProblem::TargetPathTooLong},
+        {directoryOf(fullDirectory) + "/", source, InstallPathProblem::None}, // typed separator is not doubled
+        {directoryOf(fullDirectory) + "\\", source, InstallPathProblem::None},
+        {directoryOf(longest), source, InstallPathProblem::TargetPathTooLong},
+        {directoryOf(longest + 1), source, InstallPathProblem::EntryTooLong},
+        {"/opt/", directoryOf(fullDirectory) + "/", InstallPathProblem::None},
+        {"/opt/", directoryOf(fullDirectory + 1) + "/", InstallPathProblem::SourcePathTooLong},
     };
     for (const auto& [entry, sourceDirectory, problem] : cases) {
         SCOPED_TRACE(entry + " from " + sourceDirectory);

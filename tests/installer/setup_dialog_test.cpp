@@ -13,6 +13,7 @@
 #include "tests/support/scripted_answers.h"
 
 #include "installer/ardwick_resources.h"
+#include "installer/install_paths.h"
 #include "installer/installer_window.h"
 #include "installer/setup_dialog.h"
 #include "platform/kernel/module.h"
@@ -32,6 +33,7 @@
 #include "platform/user/window_class.h"
 #include "tests/platform/kernel/scratch_directory.h"
 #include "tests/platform/lzexpand/szdd_fixture.h"
+#include "tests/support/long_path.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ protected:
 
     std::string Entry() const
     {
-        char text[256] = {};
+        char text[2 * ardwick::InstallPathBufferSize] = {};
         GetDlgItemText(dialog, IDC_TARGETDIR, text, sizeof text);
         return text;
     }
@@ -325,21 +327,20 @@ TEST_F(SetupDialogTest, CompressedSourcesArriveExpanded)
     ExpectInstalledIn("windows");
 }
 
-// A target whose file paths take exactly the 65 characters a path buffer holds: a second
-// separator would make them too long, so the copy shows that none was added.
+// A target whose file paths take exactly what a path buffer holds: a second separator would make
+// them too long, so the copy shows that none was added.
 TEST_F(SetupDialogTest, ATypedTrailingSeparatorIsNotDoubled)
 {
-    const std::size_t directoryLength = 65 - std::string("/kelvane.hlp").size();
-    ASSERT_LT(scratch.Path().size() + 1, directoryLength) << "the temporary directory's path is too long";
-    const std::string name(directoryLength - scratch.Path().size() - 1, 't');
-    const std::string target = scratch.File(name);
+    const std::size_t directoryLength = ardwick::InstallPathBufferSize - 1 - std::string("/kelvane.hlp").size();
+    const std::string target = test::LongPathUnder(scratch.Path(), directoryLength, 't').string();
+    const std::string name = target.substr(scratch.Path().size() + 1);
 
     for (const char* separator : {"/", "\\"}) {
         SCOPED_TRACE(separator);
         events.clear();
         dialog = nullptr;
         std::filesystem::remove_all(target);
-        std::filesystem::create_directory(target);
+        std::filesystem::create_directories(target);
 
         Submit(target + separator);
 
@@ -357,15 +358,17 @@ TEST_F(SetupDialogTest, PathsTooLongForTheirBuffersAreRefusedAndTheDialogStays)
         std::string currentDirectory;
         std::string message;
     };
-    const std::string longTarget = scratch.File(std::string(65, 'x'));
-    const std::string nearlyFullTarget = scratch.File(std::string(60 - scratch.Path().size(), 'x'));
-    const std::string deepSource = scratch.File(std::string(60 - scratch.Path().size(), 's'));
+    constexpr std::size_t longest = ardwick::InstallPathBufferSize - 1;
+    const std::string limit = std::to_string(longest) + " characters.";
+    const std::string longTarget = test::LongPathUnder(scratch.Path(), longest + 1, 'x').string();
+    const std::string nearlyFullTarget = test::LongPathUnder(scratch.Path(), longest - 5, 'x').string();
+    const std::string deepSource = test::LongPathUnder(scratch.Path(), longest - 5, 's').string();
     const std::vector<Case> cases{
-        {longTarget, SourceDirectory(), "The target directory is longer than 65 characters."},
+        {longTarget, SourceDirectory(), "The target directory is longer than " + limit},
         {nearlyFullTarget, SourceDirectory(),
-         "The target directory is too long: the path of a file in it would be longer than 65 characters."},
+         "The target directory is too long: the path of a file in it would be longer than " + limit},
         {scratch.File("new"), deepSource,
-         "The current directory is too long: the path of a file in it is longer than 65 characters."},
+         "The current directory is too long: the path of a file in it is longer than " + limit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

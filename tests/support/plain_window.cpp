@@ -6,7 +6,7 @@
 
 namespace test {
 
-HWND CreatePlainWindow(DWORD style, RECT place)
+HWND CreatePlainWindow(DWORD style, RECT place, HWND owner)
 {
     // Registering again fails and leaves the class as it is.
     WNDCLASS windowClass;
@@ -14,7 +14,7 @@ HWND CreatePlainWindow(DWORD style, RECT place)
     windowClass.lpszClassName = "TestPlainWindow";
     RegisterClass(&windowClass);
     return CreateWindow("TestPlainWindow", "", style, place.left, place.top, place.right - place.left,
-        place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+        place.bottom - place.top, owner, nullptr, nullptr, nullptr);
 }
 
 } // namespace test

@@ -6,7 +6,8 @@
 
 namespace test {
 
-// A window of the class "TestPlainWindow" (registered on first use) at the given place.
-HWND CreatePlainWindow(DWORD style, RECT place = RECT{0, 0, 50, 50});
+// A window of the class "TestPlainWindow" (registered on first use) at the given place, owned by
+// owner when it is given.
+HWND CreatePlainWindow(DWORD style, RECT place = RECT{0, 0, 50, 50}, HWND owner = nullptr);
 
 } // namespace test

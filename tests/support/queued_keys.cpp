@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/base/text.h"
 #include "platform/base/values/virtual_keys.h"
 #include "platform/user/message_queue.h"
 
@@ -24,14 +25,16 @@ void QueueKeyPress(int virtualKey, std::string text, KeyModifiers modifiers)
 
 void QueueTyping(std::string_view text)
 {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = platform::CharacterAt(text, at).length;
+        const auto byte = static_cast<unsigned char>(text[at]);
         int virtualKey = 0;
         if (std::isalnum(byte))
             virtualKey = std::toupper(byte);
-        else if (c == ' ')
+        else if (byte == ' ')
             virtualKey = VK_SPACE;
-        QueueKeyPress(virtualKey, std::string(1, c), KeyModifiers{.shift = std::isupper(byte) != 0});
+        QueueKeyPress(virtualKey, std::string(text.substr(at, length)), KeyModifiers{.shift = std::isupper(byte) != 0});
+        at += length;
     }
 }
 

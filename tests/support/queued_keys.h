@@ -15,7 +15,7 @@ struct KeyModifiers {
 
 void QueueKeyPress(int virtualKey, std::string text = {}, KeyModifiers modifiers = {});
 
-// Queues one key press for each character of text.
+// Queues one key press for each character of text (a UTF-8 character's press types all its bytes).
 void QueueTyping(std::string_view text);
 
 } // namespace test

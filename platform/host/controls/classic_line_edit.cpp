@@ -2,9 +2,29 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace platform::host {
+namespace {
+
+// The limit counts characters (code points), not the UTF-16 units a QString counts.
+qsizetype characterCount(const QString& text) { return text.toUcs4().size(); }
+
+// Drops the last character, both halves of a surrogate pair together.
+void chopCharacter(QString& text)
+{
+    const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate();
+    text.chop(pair ? 2 : 1);
+}
+
+// Whether a key's text is characters to insert (not a control character such as Backspace's).
+bool typesCharacters(const QString& typed)
+{
+    return !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0).isSurrogate());
+}
+
+} // namespace
 
 ClassicLineEdit::ClassicLineEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -21,18 +41,24 @@ bool ClassicLineEdit::accepts(const QString& typed) const
     QString result = text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     result.replace(start, selectedText().size(), typed);
-    if (result.size() > limit_ && result.size() > text().size())
+    const qsizetype characters = characterCount(result);
+    if (characters > limit_ && characters > characterCount(text()))
         return false;
     const QMargins margins = textMargins();
     const int room = contentsRect().width() - margins.left() - margins.right() - 2;
     return scrolls_ || fontMetrics().horizontalAdvance(result) <= room;
 }
 
+QString ClassicLineEdit::whatFits(QString typed) const
+{
+    while (!typed.isEmpty() && !accepts(typed))
+        chopCharacter(typed);
+    return typed;
+}
+
 void ClassicLineEdit::pasteWhatFits()
 {
-    QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0);
-    while (!pasted.isEmpty() && !accepts(pasted))
-        pasted.chop(1);
+    const QString pasted = whatFits(QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0));
     if (!pasted.isEmpty())
         insert(pasted);
 }
@@ -44,9 +70,21 @@ void ClassicLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() && !accepts(typed))
+    if (typesCharacters(typed) && !accepts(typed))
         return;
     QLineEdit::keyPressEvent(event);
+}
+
+void ClassicLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method commits is typed text too, and the limit holds for it.
+    if (!event->commitString().isEmpty() && !accepts(event->commitString())) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(whatFits(event->commitString()), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 } // namespace platform::host

@@ -1,7 +1,7 @@
 #pragma once
 // The line editor of edit controls and combo boxes. As in the classic edit control, the text
 // limit holds for what the user types or pastes, never for text the program sets; and a field
-// without automatic scrolling takes no more text than it can show.
+// without automatic scrolling takes no more text than it can show. The limit counts characters.
 
 #include <QLineEdit>
 
@@ -16,10 +16,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // Whether typing text in place of the selection stays within the limit and the width.
     bool accepts(const QString& typed) const;
+    // The longest beginning of typed, in whole characters, that it accepts.
+    QString whatFits(QString typed) const;
     void pasteWhatFits();
 
     int limit_ = 32767;

@@ -8,6 +8,7 @@
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/controls.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -37,7 +38,7 @@ void HostButton::setText(std::string_view text)
     auto* button = static_cast<QAbstractButton*>(widget());
     if (!button)
         return;
-    button->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    button->setText(ToHostText(text));
     // The dialog manager handles mnemonics itself; the toolkit's own shortcut would bypass it.
     button->setShortcut(QKeySequence());
 }

@@ -7,11 +7,21 @@
 #include "platform/host/controls/classic_line_edit.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
+#include "platform/host/host_text.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {
+
+// Each entry keeps the bytes it was added with, given back while the entry reads the same.
+constexpr int originalRole = Qt::UserRole;
+
+std::string itemText(const QComboBox& combo, int index)
+{
+    const QByteArray original = combo.itemData(index, originalRole).toByteArray();
+    return FromHostText(combo.itemText(index), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+}
 
 QComboBox* makeComboBox(WindowSurface& surface)
 {
@@ -28,13 +38,16 @@ QComboBox* makeComboBox(WindowSurface& surface)
     QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
     QObject::disconnect(editor, &QLineEdit::returnPressed, combo, nullptr);
     QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
+    // An entry chosen in the list fills the edit field; the field then keeps that entry's bytes.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
+        if (index >= 0)
+            SetTextOf(combo->lineEdit(), itemText(*combo, index));
+    });
     QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
     return combo;
 }
 
 QComboBox* comboOf(QWidget* widget) { return static_cast<QComboBox*>(widget); }
-
-QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
@@ -64,7 +77,7 @@ int HostComboBox::insert(int index, std::string_view text)
         index = combo->count();
     const int selected = selection();
     const std::string shown = editText();
-    combo->insertItem(index, toQString(text));
+    combo->insertItem(index, ToHostText(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     keep(selected >= index ? selected + 1 : selected, shown);
     return index;
 }
@@ -91,7 +104,7 @@ void HostComboBox::clear()
 std::string HostComboBox::item(int index) const
 {
     const auto* combo = comboOf(widget());
-    return combo ? combo->itemText(index).toLatin1().toStdString() : std::string();
+    return combo ? itemText(*combo, index) : std::string();
 }
 
 int HostComboBox::selection() const

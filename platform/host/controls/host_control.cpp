@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
+#include "platform/base/text.h"
 #include "platform/host/controls/key_event_synthesis.h"
 #include "platform/host/input_filter.h"
 
@@ -12,6 +15,8 @@ namespace platform::host {
 // The widget belongs to the surface's widget, which deletes it with the window.
 struct HostControl::Holder {
     QPointer<QWidget> widget;
+    // The bytes of a character whose WM_CHAR messages have not all arrived yet.
+    std::string pendingCharacter;
 };
 
 HostControl::HostControl(QWidget* widget) : holder_(std::make_unique<Holder>())
@@ -59,6 +64,45 @@ void HostControl::setFocused(bool focused)
 }
 
 void HostControl::sendKey(const KeyStroke& key)
+{
+    // A character of several bytes comes as one WM_CHAR per byte; the widget takes it whole.
+    // A byte that cannot begin or continue one goes in as the Latin-1 character it is, and so do
+    // the bytes of a character cut short by another key.
+    std::string& pending = holder_->pendingCharacter;
+    if (key.kind != KeyStroke::Kind::Characters) {
+        flushPendingCharacter();
+        deliverKey(key);
+        return;
+    }
+    for (const char byte : key.text) {
+        std::string joined = pending + byte;
+        if (!pending.empty() && !IsIncompleteCharacter(joined) && CharacterAt(joined, 0).length != joined.size()) {
+            flushPendingCharacter();
+            joined = std::string(1, byte);
+        }
+        if (IsIncompleteCharacter(joined)) {
+            pending = std::move(joined);
+            continue;
+        }
+        pending.clear();
+        KeyStroke character = key;
+        character.text = std::move(joined);
+        deliverKey(character);
+    }
+}
+
+void HostControl::flushPendingCharacter()
+{
+    const std::string pending = std::exchange(holder_->pendingCharacter, std::string());
+    for (const char byte : pending) {
+        KeyStroke character;
+        character.kind = KeyStroke::Kind::Characters;
+        character.text = std::string(1, byte);
+        deliverKey(character);
+    }
+}
+
+void HostControl::deliverKey(const KeyStroke& key)
 {
     QKeyEvent event = KeyEventFor(key);
     // As the toolkit does with a key from the desktop: the shortcut check first, then the key,

@@ -20,7 +20,7 @@ struct KeyStroke {
     enum class Kind { Down, Up, Characters };
     Kind kind = Kind::Down;
     int virtualKey = 0;
-    std::string text; // Characters only
+    std::string text; // Characters only: UTF-8 bytes, possibly part of a character
     bool shift = false;
     bool control = false;
 };
@@ -46,6 +46,9 @@ protected:
     virtual QWidget* keyTarget() const;
 
 private:
+    void flushPendingCharacter();
+    void deliverKey(const KeyStroke& key);
+
     struct Holder;
     std::unique_ptr<Holder> holder_;
 };

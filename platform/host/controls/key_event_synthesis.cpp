@@ -1,6 +1,7 @@
 #include "platform/host/controls/key_event_synthesis.h"
 
 #include "platform/base/values/virtual_keys.h"
+#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -47,7 +48,7 @@ QKeyEvent KeyEventFor(const KeyStroke& key)
     // A key press types nothing itself: its characters come as their own message, as they
     // do to every window, and the widget inserts them then.
     if (key.kind == KeyStroke::Kind::Characters)
-        return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, modifiers, QString::fromLatin1(key.text.c_str()));
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, modifiers, ToHostText(key.text));
     const QEvent::Type type = key.kind == KeyStroke::Kind::Down ? QEvent::KeyPress : QEvent::KeyRelease;
     return QKeyEvent(type, ToolkitKeyOf(key.virtualKey), modifiers);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Text and selection of a line editor in the platform's terms (single-byte text, positions),
+// Text and selection of a line editor in the platform's terms (our UTF-8 text, byte positions),
 // shared by edit controls and the edit field of combo boxes. A null editor reads as empty.
 
 #include <string>

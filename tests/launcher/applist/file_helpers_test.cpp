@@ -8,6 +8,7 @@
 
 #include "launcher/applist/associations.h"
 #include "launcher/applist/file_checks.h"
+#include "launcher/applist/fixed_text.h"
 #include "launcher/applist/missing_mark.h"
 #include "launcher/applist/open_file_record.h"
 #include "launcher/shell/program_state.h"
@@ -155,7 +156,7 @@ TEST(OpenFileRecord, FillOpenFileNameSetsEveryInputField)
     EXPECT_EQ(record.nMaxCustFilter, 0u);
     EXPECT_EQ(record.nFilterIndex, 1u);
     EXPECT_EQ(record.lpstrFile, file);
-    EXPECT_EQ(record.nMaxFile, 128u);
+    EXPECT_EQ(record.nMaxFile, static_cast<DWORD>(PathBufferSize));
     EXPECT_EQ(record.lpstrFileTitle, fileTitle);
     EXPECT_EQ(record.nMaxFileTitle, 13u);
     EXPECT_EQ(record.lpstrInitialDir, directory);

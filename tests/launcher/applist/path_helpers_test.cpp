@@ -13,30 +13,48 @@
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/path_parts.h"
 #include "launcher/applist/program_names.h"
+#include "platform/base/text_limits.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/long_path.h"
 
 namespace {
 
-TEST(ProgramFromCommandLine, CutsAtTheFirstBlankOrTab)
+TEST(CommandLine, SplitsIntoProgramAndParameters)
 {
     struct Case {
         const char* commandLine;
         const char* program;
-        int length;
+        const char* parameters;
     };
     const Case cases[] = {
-        { "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", 22 },
-        { "C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", 15 },
-        { "PROG.EXE\tX", "PROG.EXE", 8 },
-        { "", "", 0 },
-        { " PROG.EXE", "", 0 },
-        { "/usr/bin/gedit  --new-window\tfile", "/usr/bin/gedit", 14 },
-        { "\"/opt/my app/run\" x", "\"/opt/my", 8 },
+        // Unquoted: the program ends at the first blank or TAB, and only that one is skipped.
+        { "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT" },
+        { "C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", "" },
+        { "PROG.EXE\tA B", "PROG.EXE", "A B" },
+        { "PROG.EXE  /X", "PROG.EXE", " /X" },
+        { "PROG.EXE ", "PROG.EXE", "" },
+        { "", "", "" },
+        { " PROG.EXE", "", "PROG.EXE" },
+        { " \"/opt/my app/run\"", "", "\"/opt/my app/run\"" },
+        { "/usr/bin/prog don't \"stop\"", "/usr/bin/prog", "don't \"stop\"" },
+        // A leading quote with a partner encloses the program; the rest is the parameters.
+        { "\"/opt/my app/run\" -v \"a b\"", "/opt/my app/run", " -v \"a b\"" },
+        { "\"/opt/my app/run\"", "/opt/my app/run", "" },
+        { "\"/opt/run\"x", "/opt/run", "x" },
+        { "\"/opt/my\tapp\"\t1", "/opt/my\tapp", "\t1" },
+        { "\"\" x", "", " x" },
+        // A lone leading quote is an ordinary character.
+        { "\"half open", "\"half", "open" },
+        { "\"", "\"", "" },
     };
     for (const auto& c : cases) {
+        const auto parts = SplitCommandLine(c.commandLine);
+        EXPECT_EQ(parts.program, c.program) << c.commandLine;
+        EXPECT_EQ(parts.parameters, c.parameters) << c.commandLine;
+
         // Exactly as large as the command line, so a write past it shows.
         std::vector<char> program(std::strlen(c.commandLine) + 2, '#');
-        EXPECT_EQ(ProgramFromCommandLine(c.commandLine, program.data()), c.length) << c.commandLine;
+        EXPECT_EQ(ProgramFromCommandLine(c.commandLine, program.data()), static_cast<int>(std::strlen(c.program)));
         EXPECT_STREQ(program.data(), c.program) << c.commandLine;
         EXPECT_EQ(program.back(), '#') << c.commandLine;
     }
@@ -47,6 +65,9 @@ TEST(ProgramFromCommandLine, CutsACommandLineInItsOwnBuffer)
     char text[] = "notepad.exe ^.txt";
     EXPECT_EQ(ProgramFromCommandLine(text, text), 11);
     EXPECT_STREQ(text, "notepad.exe");
+    char quoted[] = "\"/opt/my editor/ed\" ^.txt";
+    EXPECT_EQ(ProgramFromCommandLine(quoted, quoted), 17);
+    EXPECT_STREQ(quoted, "/opt/my editor/ed");
 }
 
 TEST(SplitPathParts, SplitsTheDosWay)
@@ -126,7 +147,7 @@ TEST(ProgramDirectory, JoinsDriveAndDirectoryWithTheFinalSeparator)
         std::string directory;
     };
     const std::string deep = "/home/someone/.local/share/applications/with/many/levels/of/directories/bin/";
-    const std::string tooDeep = "/" + std::string(140, 'x') + "/";
+    const std::string tooDeep = "/" + std::string(platform::MaxPathLength + 10, 'x') + "/";
     const Case cases[] = {
         { "C:\\WINDOWS\\NOTEPAD.EXE", "C:\\WINDOWS\\" },
         { "NOTEPAD.EXE", "" },
@@ -136,12 +157,12 @@ TEST(ProgramDirectory, JoinsDriveAndDirectoryWithTheFinalSeparator)
         { "  C:\\LEAD\\X.BAT", "C:\\LEAD\\" },
         { "C:\\WINDOWS\\..", "C:\\WINDOWS\\.." },
         { "", "" },
-        // Directories longer than DOS allowed are kept whole, up to the buffer's 127 characters.
+        // Directories longer than DOS allowed are kept whole, as far as the buffer holds them.
         { deep + "tool", deep },
-        { tooDeep + "tool", tooDeep.substr(0, 127) },
+        { tooDeep + "tool", tooDeep.substr(0, platform::MaxPathLength) },
     };
     for (const auto& c : cases) {
-        char directory[128];
+        char directory[platform::PathBufferSize];
         ProgramDirectory(c.path.c_str(), directory);
         EXPECT_EQ(directory, c.directory) << c.path;
     }
@@ -165,7 +186,7 @@ private:
 
 std::string currentDirectory()
 {
-    char directory[128];
+    char directory[platform::PathBufferSize];
     std::memset(directory, '#', sizeof directory);
     CurrentDirectory(directory);
     return directory;
@@ -185,10 +206,10 @@ TEST(CurrentDirectory, IsTheWorkingDirectoryWhenItFits)
 TEST(CurrentDirectory, IsEmptyWhenTheWorkingDirectoryIsTooLongOrGone)
 {
     ScratchDirectory scratch;
-    auto fits = scratch.path() / std::string(127 - scratch.path().string().size() - 1, 'f');
-    auto tooLong = scratch.path() / std::string(127 - scratch.path().string().size(), 'l');
-    std::filesystem::create_directory(fits);
-    std::filesystem::create_directory(tooLong);
+    const auto fits = test::LongPathUnder(scratch.path(), platform::MaxPathLength, 'f');
+    const auto tooLong = test::LongPathUnder(scratch.path(), platform::MaxPathLength + 1, 'l');
+    std::filesystem::create_directories(fits);
+    std::filesystem::create_directories(tooLong);
     {
         WorkingDirectoryOverride inFits(fits);
         EXPECT_EQ(currentDirectory(), fits.string());

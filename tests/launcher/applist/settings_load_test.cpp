@@ -133,17 +133,25 @@ TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
     }
 }
 
-TEST_F(SettingsLoad, CutsOverlongValuesToTheirFields)
+TEST_F(SettingsLoad, CutsOverlongValuesToTheirFieldsAndMarksWhatMustNotStart)
 {
     const std::string longTitle = "A title of thirty letters long";
-    const std::string longCommandLine = "/opt/" + std::string(200, 'c');
+    const std::string longCommandLine = "/opt/" + std::string(PathBufferSize, 'c');
+    const std::string fullLine = "/" + std::string(PathBufferSize - 2, 'f');
     writeIni("[Applications]\nApp1=" + longCommandLine + "\nTitle1=" + longTitle
-        + "\nWorkDir1=/w\nApp2=b\nTitle2=Exactly twenty-three ch\n");
+        + "\nWorkDir1=/w\nApp2=b\nTitle2=Exactly twenty-three ch\nApp3=" + fullLine + "\nWorkDir3=" + fullLine
+        + "\nApp4=/bin/true\nWorkDir4=/" + std::string(PathBufferSize, 'w') + "\n");
 
-    ASSERT_EQ(LoadSettings(manager), 2);
+    ASSERT_EQ(LoadSettings(manager), 4);
+    EXPECT_TRUE(entry(0).cutOnLoad);
+    EXPECT_FALSE(entry(1).cutOnLoad);
+    EXPECT_FALSE(entry(2).cutOnLoad) << "exactly as long as a field holds";
+    EXPECT_EQ(std::string(entry(2).CommandLine), fullLine);
+    EXPECT_EQ(std::string(entry(2).WorkDir), fullLine);
+    EXPECT_TRUE(entry(3).cutOnLoad) << "a working directory that was cut";
 
-    EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, 127));
-    EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, 127));
+    EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, PathBufferSize - 1));
+    EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, PathBufferSize - 1));
     EXPECT_EQ(std::string(entry(0).Title), longTitle.substr(0, 23));
     EXPECT_STREQ(entry(0).WorkDir, "/w");
     EXPECT_STREQ(entry(1).Title, "Exactly twenty-three ch");

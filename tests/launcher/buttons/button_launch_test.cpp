@@ -1,5 +1,5 @@
-// Starting a button's program: by double-click or Enter, split at the one separator after the
-// program, in the record's directory, under the hourglass; and a real start of a program.
+// Starting a button's program: by double-click or Enter, split into the program (quoted when it
+// holds a blank) and its arguments, in the record's directory, under the hourglass; and a real start of a program.
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -33,15 +33,15 @@ protected:
 
     std::vector<platform::ProgramStart> starts;
     std::vector<HCURSOR> cursorsDuringStarts;
-    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+    platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
               cursorsDuringStarts.push_back(currentCursor());
-              return UINT{SE_ERR_FNF};
+              return platform::StartResult{SE_ERR_FNF, "not started in tests"};
           });
 };
 
-TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
+TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
 {
     struct Case {
         const char* commandLine;
@@ -54,6 +54,9 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
         {"PROG.EXE ", {"PROG.EXE", {}, "/work/dir"}},
         {" PROG.EXE", {"", {"PROG.EXE"}, "/work/dir"}},
         {"C:\\README.TXT", {"C:\\README.TXT", {}, "/work/dir"}},
+        {"\"/opt/my app/run\" -v \"a b\"", {"/opt/my app/run", {"-v", "a b"}, "/work/dir"}},
+        {"\"\" x", {"", {"x"}, "/work/dir"}},
+        {"/usr/bin/prog don't stop", {"/usr/bin/prog", {"don't", "stop"}, "/work/dir"}},
     };
     for (const Case& c : cases) {
         AppData& app = AddRecord("App", 10, 10, c.commandLine);
@@ -63,6 +66,18 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineAtItsFirstBlankOrTab)
         EXPECT_EQ(starts.back(), c.start) << c.commandLine;
         starts.clear();
     }
+}
+
+TEST_F(ButtonLaunch, ARecordCutWhenLoadedIsNeverStartedAndSaysWhy)
+{
+    AppData& app = AddRecord("App", 10, 10, "/usr/bin/prog --long-argument-cut-short");
+    app.cutOnLoad = true;
+    testing::internal::CaptureStderr();
+    SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_NE(line.find(": cannot start /usr/bin/prog --long-argument-cut-short: "), std::string::npos) << line;
+    EXPECT_NE(line.find("longer than 1023 bytes"), std::string::npos) << line;
 }
 
 TEST_F(ButtonLaunch, ShowsTheHourglassWhileTheShellRunsAndPutsTheCursorBack)

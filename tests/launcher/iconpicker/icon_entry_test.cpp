@@ -16,6 +16,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/iconpicker/picker_driver.h"
+#include "tests/support/long_path.h"
 #include "tests/launcher/manager/launcher_session.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"
@@ -216,12 +217,11 @@ TEST_F(IconPicker, OkWithoutSelectHandsBackTheTypedFileWithTheOldIndex)
     EXPECT_STREQ(AppListRecord(1)->IconFile, three.c_str());
 }
 
-TEST_F(IconPicker, OkTakesAtMost127CharactersOfTheLongerFileField)
+TEST_F(IconPicker, OkTakesAPathAsLongAsAnIconFileMayBeOutOfALongerFileField)
 {
-    // A file whose path is exactly 127 characters long, typed with more after it.
-    const std::string directory = session.directory().path().string() + "/";
-    const std::string longPath = directory + std::string(127 - directory.size() - 4, 'n') + ".ico";
-    ASSERT_EQ(longPath.size(), 127u);
+    // A file whose path is as long as an icon file may be, with more text after it in the field.
+    const auto longPath = test::LongPathUnder(session.directory().path(), PathBufferSize - 1 - 4, 'n').string() + ".ico";
+    std::filesystem::create_directories(std::filesystem::path(longPath).parent_path());
     std::filesystem::copy_file(test::FixtureIcon("sizes.ico"), longPath);
     startWithIcon(eight, 0);
     driver.type(IDC_ICONPATH, longPath + std::string(16, 'x'));

@@ -126,7 +126,7 @@ public:
 
     std::string text(int id) const
     {
-        char buffer[256];
+        char buffer[2 * PathBufferSize];
         GetDlgItemText(manager, id, buffer, sizeof buffer);
         return buffer;
     }

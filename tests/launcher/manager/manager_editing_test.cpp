@@ -15,6 +15,9 @@
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "tests/launcher/manager/launcher_session.h"
+#include "tests/support/long_path.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/queued_keys.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/window_commands.h"
@@ -71,7 +74,8 @@ protected:
 TEST_F(ManagerEditing, AddRefusesACommandLineWhoseProgramIsMissing)
 {
     session.start();
-    for (const std::string& commandLine : { std::string(), session.path("absent.exe") + " " + program, " " + program }) {
+    for (const std::string& commandLine : { std::string(), session.path("absent.exe") + " " + program, " " + program,
+             "\"\" " + program, "\"" + session.path("absent.exe") + "\" " + program, "\"" + program }) {
         SCOPED_TRACE(commandLine);
         session.forgetRecords();
         session.type(IDC_PROGRAM, commandLine);
@@ -122,6 +126,48 @@ TEST_F(ManagerEditing, AddStoresTheWholeLineWithTheDefaultTitleAndMakesTheButton
     ASSERT_EQ(AppList->Count(), 2);
     EXPECT_STREQ(AppListRecord(1)->Title, "A title much longer th");
     EXPECT_EQ(programItem(1), commandLine) << "new entries go last";
+}
+
+TEST_F(ManagerEditing, AddTakesAQuotedProgramWithBlanksForItsChecksAndDefaults)
+{
+    std::filesystem::create_directories(session.directory().path() / "my apps");
+    const std::string spaced = session.copyFixture("icons32.exe", "my apps/Big Tool");
+    session.start();
+    const std::string commandLine = "\"" + spaced + "\" -x \"a b\"";
+    session.type(IDC_PROGRAM, commandLine);
+    session.type(IDC_ICONFILE, "");
+    session.press(IDC_ADD);
+
+    EXPECT_TRUE(session.messageBoxes.empty());
+    ASSERT_EQ(AppList->Count(), 1);
+    const AppData& record = *AppListRecord(0);
+    EXPECT_STREQ(record.CommandLine, commandLine.c_str()) << "stored as typed, quotes included";
+    EXPECT_STREQ(record.Title, "Big tool");
+    EXPECT_STREQ(record.IconFile, spaced.c_str());
+    EXPECT_EQ(record.IconIndex, 0);
+}
+
+// The fields take as much as the record's fields hold; what the user types past that is refused.
+TEST_F(ManagerEditing, AddTakesACommandLineAsLongAsTheFieldHolds)
+{
+    const auto directory = test::LongPathUnder(session.directory().path(), PathBufferSize - 1 - 5, 'd');
+    std::filesystem::create_directories(directory);
+    const std::string longProgram = session.copyFixture("icons32.exe", (directory / "p.sh").string());
+    ASSERT_EQ(longProgram.size(), static_cast<std::size_t>(PathBufferSize - 1));
+    session.start();
+    session.systemCommand(SC_RESTORE);
+    for (const int field : { IDC_PROGRAM, IDC_WORKDIR }) {
+        SetFocus(session.item(field));
+        test::QueueTyping(longProgram + " -x");
+        test::PumpMessages();
+        EXPECT_EQ(session.text(field), longProgram) << field;
+    }
+    session.press(IDC_ADD);
+
+    EXPECT_TRUE(session.messageBoxes.empty());
+    ASSERT_EQ(AppList->Count(), 1);
+    EXPECT_STREQ(AppListRecord(0)->CommandLine, longProgram.c_str());
+    EXPECT_STREQ(AppListRecord(0)->WorkDir, longProgram.c_str());
 }
 
 TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
@@ -361,6 +407,25 @@ TEST_F(ManagerEditing, BrowseFillsTheFieldsForAProgramAndChangesNoRecord)
     session.press(IDC_BROWSE);
     EXPECT_EQ(session.text(IDC_TITLE), "typed");
     EXPECT_EQ(session.text(IDC_PROGRAM), tool);
+}
+
+TEST_F(ManagerEditing, BrowsePutsAPathWithABlankOrTabInQuotes)
+{
+    std::filesystem::create_directories(session.directory().path() / "my\tapps");
+    const std::string spaced = session.copyFixture("icons64.dll", "my\tapps/Big Tool");
+    session.start();
+    session.openFileAnswer = spaced;
+    session.press(IDC_BROWSE);
+
+    EXPECT_EQ(session.text(IDC_PROGRAM), "\"" + spaced + "\"");
+    EXPECT_EQ(session.text(IDC_TITLE), "Big tool");
+    EXPECT_EQ(session.text(IDC_WORKDIR), session.path("my\tapps") + "/");
+    EXPECT_EQ(session.text(IDC_ICONFILE), spaced);
+    session.press(IDC_ADD);
+    ASSERT_EQ(AppList->Count(), 1);
+    EXPECT_STREQ(AppListRecord(0)->CommandLine, ("\"" + spaced + "\"").c_str());
+    EXPECT_STREQ(AppListRecord(0)->IconFile, spaced.c_str());
+    EXPECT_TRUE(session.messageBoxes.empty());
 }
 
 TEST_F(ManagerEditing, BrowseTakesTheIconSourceFromTheAssociationOrFindsNone)

@@ -1,11 +1,13 @@
 // The open-file dialog's filter lists and the matching of their patterns against host file
 // names, which keep their case and often have no extension.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/commdlg/file_filter.h"
+#include "tests/platform/kernel/scratch_directory.h"
 
 namespace {
 
@@ -63,6 +65,44 @@ TEST(FilePatterns, MatchLikeTheClassicDesktopWithoutRegardToCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::MatchesFilePatterns(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns;
+}
+
+// Programs here have no extension: "*.exe" also lists the files the user may execute.
+TEST(FilePatterns, ExeAlsoListsExecutableFiles)
+{
+    ScratchDirectory scratch;
+    const auto executable = [](const std::string& path) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    };
+    const std::string tool = scratch / "tool";
+    WriteTextFile(tool, "#!/bin/sh\n");
+    executable(tool);
+    const std::string plain = scratch / "plain";
+    WriteTextFile(plain, "");
+    const std::string directory = scratch / "bin";
+    std::filesystem::create_directory(directory);
+    const std::string link = scratch / "link";
+    std::filesystem::create_symlink(tool, link);
+
+    struct Case {
+        std::string path;
+        const char* patterns;
+        bool listed;
+    };
+    const std::vector<Case> cases{
+        {tool, "*.exe;*.com;*.pif", true},
+        {tool, "*.EXE", true},
+        {link, "*.exe", true},
+        {tool, "*.dll;*.ico", false},
+        {tool, "*.exe.bak", false},
+        {plain, "*.exe;*.com;*.pif", false},
+        {directory, "*.exe", false},
+        {scratch / "gone", "*.exe", false},
+        {plain, "*.*", true},
+        {scratch / "named.exe", "*.exe", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::ListsFile(c.path, c.patterns), c.listed) << c.path << " / " << c.patterns;
 }
 
 } // namespace

@@ -209,6 +209,8 @@ protected:
         WriteTextFile(directory / "notepad.exe", "");
         WriteTextFile(directory / "readme.txt", "");
         WriteTextFile(directory / "xterm", "");
+        WriteTextFile(directory / "mytool", "#!/bin/sh\n");
+        std::filesystem::permissions(directory / "mytool", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
     }
     void TearDown() override
     {
@@ -234,7 +236,7 @@ TEST_F(RealOpenFileDialog, RunsInTheModalLoopAndCompletesTheTypedName)
         EXPECT_EQ(dialog->windowTitle(), "Kelvane");
         EXPECT_EQ(dialog->directory().absolutePath().toStdString(), directory.path().string());
         EXPECT_EQ(dialog->nameFilters().size(), 2);
-        EXPECT_EQ(listedFiles(*dialog), std::vector<std::string>{"notepad.exe"}) << "Programs";
+        EXPECT_EQ(listedFiles(*dialog), (std::vector<std::string>{"mytool", "notepad.exe"})) << "Programs";
         auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(types, nullptr);
         EXPECT_EQ(types->itemText(0), "Programs") << "the patterns are not shown";
@@ -242,7 +244,7 @@ TEST_F(RealOpenFileDialog, RunsInTheModalLoopAndCompletesTheTypedName)
         types->setCurrentIndex(1);
         QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 1));
         QMetaObject::invokeMethod(types, "textActivated", Q_ARG(QString, types->itemText(1)));
-        EXPECT_EQ(listedFiles(*dialog), (std::vector<std::string>{"notepad.exe", "readme.txt", "xterm"}))
+        EXPECT_EQ(listedFiles(*dialog), (std::vector<std::string>{"mytool", "notepad.exe", "readme.txt", "xterm"}))
             << "All Files";
         typeFileName(*dialog, "notepad");
         QMetaObject::invokeMethod(dialog, "accept");

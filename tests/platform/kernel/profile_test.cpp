@@ -97,6 +97,33 @@ TEST_F(ProfileTest, CutsValuesAndDefaultsToTheBuffer)
     EXPECT_STREQ(untouched, "xyz");
 }
 
+TEST_F(ProfileTest, ReadsAndWritesUtf8AndKeepsOtherBytesAsTheyAre)
+{
+    // A byte order mark as some editors write it, names and values in UTF-8, and a section an
+    // older program wrote in Latin-1.
+    const std::string mark = "\xEF\xBB\xBF";
+    writeIni(mark + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
+        "[\xC3\x9Cn\xC3\xAF" "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
+        "[Old]\nNote=d\xE9j\xE0 vu\n");
+    EXPECT_EQ(read("Applications", "Title1"), "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1") << "the mark is no part of the name";
+    EXPECT_EQ(read("\xC3\x9CN\xC3\xAF" "CODE", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"), "\xE6\x97\xA5\xE6\x9C\xAC")
+        << "ASCII letters match without regard to case";
+    EXPECT_EQ(read("\xC3\xBCn\xC3\xAF" "code", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"), "<default>") << "\xC3\x9C is not \xC3\xBC";
+    EXPECT_EQ(read("\xC3\x9Cn\xC3\xAF" "code", "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87"), "<default>");
+    EXPECT_EQ(read("Old", "Note"), "d\xE9j\xE0 vu");
+
+    // Values too long for the buffer are cut on a character boundary.
+    EXPECT_EQ(read("Applications", "Title1", "", 4), "\xCE\xA9");
+    EXPECT_EQ(read("Applications", "Title1", "", 5), "\xCE\xA9\xCE\xBC");
+    EXPECT_EQ(read("Old", "Note", "", 3), "d\xE9");
+
+    ASSERT_TRUE(write("Applications", "Title2", "\xF0\x9F\x9A\x80"));
+    platform::FlushProfileWrites();
+    EXPECT_EQ(ReadTextFile(iniPath()), mark + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
+        "Title2=\xF0\x9F\x9A\x80\n[\xC3\x9Cn\xC3\xAF" "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
+        "[Old]\nNote=d\xE9j\xE0 vu\n") << "everything else byte for byte";
+}
+
 TEST_F(ProfileTest, ReadsSignedIntegers)
 {
     writeIni("[S]\nA=10\nB=-5\nC=+7\nD= 42 \nE=12abc\nF=abc\nG=\nH=-\nI=99999999999\n");

@@ -35,17 +35,30 @@ TEST(SplitParameters, GivesTheArgumentsAProgramWouldGetFromAShell)
         { "joined\\\nline \"in\\\nside\"", { "joinedline", "inside" } },
         { "C:\\WINDOWS\\NOTEPAD.EXE", { "C:WINDOWSNOTEPAD.EXE" } },
     };
-    for (const auto& [text, arguments] : cases) {
-        const auto split = platform::SplitParameters(text);
-        ASSERT_TRUE(split.has_value()) << text;
-        EXPECT_EQ(*split, arguments) << text;
-    }
+    for (const auto& [text, arguments] : cases)
+        EXPECT_EQ(platform::SplitParameters(text), arguments) << text;
 }
 
-TEST(SplitParameters, RefusesATextWithAnOpenQuote)
+TEST(SplitParameters, TakesAQuoteWithoutAPartnerAsAnOrdinaryCharacter)
 {
-    for (const char* text : { "'open", "a \"open", R"("escaped\")", "done 'x' 'y" })
-        EXPECT_FALSE(platform::SplitParameters(text).has_value()) << text;
+    const SplitCase cases[] = {
+        { "don't stop", { "don't", "stop" } },
+        { "\"half open", { "\"half", "open" } },
+        { "'open", { "'open" } },
+        { "a \"open", { "a", "\"open" } },
+        { "done 'x' 'y", { "done", "x", "'y" } },
+        { "'a b' it's", { "a b", "it's" } },
+        { "it's Bob's", { "its Bobs" } },
+        { R"("a b" "c)", { "a b", "\"c" } },
+        { R"(x "it's" "y)", { "x", "it's", "\"y" } },
+        // The quote at the end is escaped, so the first one has no partner; outside quotes the
+        // backslash then keeps that last quote.
+        { R"("escaped\")", { R"("escaped")" } },
+        { "\"", { "\"" } },
+        { "'", { "'" } },
+    };
+    for (const auto& [text, arguments] : cases)
+        EXPECT_EQ(platform::SplitParameters(text), arguments) << text;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -34,10 +35,10 @@ class ShellExecuteRequest : public testing::Test {
 protected:
     std::vector<platform::ProgramStart> starts;
     UINT answer = platform::programStartSucceeded;
-    platform::Seam<UINT(const platform::ProgramStart&)>::Override recorder
+    platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
-              return answer;
+              return platform::StartResult { answer, answer > 32 ? "" : "why" };
           });
 };
 
@@ -56,11 +57,41 @@ TEST_F(ShellExecuteRequest, HandsOverTheProgramAsNamedWithItsArgumentsAndDirecto
     EXPECT_EQ(starts, expected);
 }
 
-TEST_F(ShellExecuteRequest, RefusesAnOpenQuoteOrAnUnknownOperationWithoutStarting)
+TEST_F(ShellExecuteRequest, RefusesAnUnknownOperationWithoutStarting)
 {
-    EXPECT_EQ(launch("prog", "'unfinished", ""), ERROR_BAD_FORMAT);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(codeOf(ShellExecute(nullptr, "print", "doc.txt", "", "", SW_SHOW)), SE_ERR_NOASSOC);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        std::string(program_invocation_short_name) + ": cannot start doc.txt: no operation \"print\" for files\n");
     EXPECT_TRUE(starts.empty());
+}
+
+// The command line as it would be typed, and only failures are reported.
+TEST_F(ShellExecuteRequest, AFailedStartWritesOneLineToStandardError)
+{
+    const std::string prefix = std::string(program_invocation_short_name) + ": cannot start ";
+    struct Case {
+        std::string file;
+        const char* parameters;
+        std::string line;
+    };
+    const Case cases[] = {
+        { "/usr/bin/prog", "don't stop", "/usr/bin/prog don't stop" },
+        { "/opt/my app/run", " -v \"a b\"", "\"/opt/my app/run\" -v \"a b\"" },
+        { "/opt/my\tapp", nullptr, "\"/opt/my\tapp\"" },
+        { "", "x", " x" },
+        { "prog", "two\nlines", "prog two\\nlines" },
+    };
+    answer = SE_ERR_FNF;
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        launch(c.file, c.parameters, "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), prefix + c.line + ": why\n");
+    }
+    answer = platform::programStartSucceeded;
+    testing::internal::CaptureStderr();
+    launch("prog", "", "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // What a started program recorded about itself.
@@ -162,17 +193,26 @@ TEST_F(ShellExecuteRun, ReportsWhyAStartFailed)
         std::string file;
         std::string directory;
         UINT code;
+        std::string reason;
     };
     const FailureCase cases[] = {
-        { scratch / "missing", "", SE_ERR_FNF },
-        { "no-such-program-anywhere", "", SE_ERR_FNF },
-        { "", "", SE_ERR_FNF },
-        { recorder, scratch / "no-such-directory", SE_ERR_PNF },
-        { recorder, plainFile, SE_ERR_PNF },
-        { notAProgram, "", ERROR_BAD_FORMAT },
+        { scratch / "missing", "", SE_ERR_FNF, (scratch / "missing") + ": No such file or directory" },
+        { plainFile + "/below", "", SE_ERR_FNF, plainFile + "/below: Not a directory" },
+        { "no-such-program-anywhere", "", SE_ERR_FNF, "no-such-program-anywhere: No such file or directory" },
+        { "", "", SE_ERR_FNF, "the command line names no program" },
+        { recorder, scratch / "no-such-directory", SE_ERR_PNF,
+            "working directory " + (scratch / "no-such-directory") + ": No such file or directory" },
+        { recorder, plainFile, SE_ERR_PNF, "working directory " + plainFile + ": Not a directory" },
+        { notAProgram, "", ERROR_BAD_FORMAT, notAProgram + ": Exec format error" },
     };
-    for (const auto& failure : cases)
-        EXPECT_EQ(launch(failure.file, "", failure.directory), failure.code) << failure.file << " in " << failure.directory;
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.file + " in " + failure.directory);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(launch(failure.file, "x", failure.directory), failure.code);
+        const std::string line = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(line.ends_with(": " + failure.reason + "\n")) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    }
     EXPECT_FALSE(fs::exists(recordFile));
 }
 
@@ -195,7 +235,10 @@ TEST_F(ShellExecuteRun, AnAssociatedProgramThatIsMissingIsReported)
     const auto document = scratch / "readme.txt";
     writeDocument(document);
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(launch(document, "", ""), SE_ERR_FNF);
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with(
+        ": associated program notepad.exe: No such file or directory\n"));
 }
 
 TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath)
@@ -207,7 +250,9 @@ TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath
 
     {
         EnvironmentOverride path { "PATH", tools };
+        testing::internal::CaptureStderr();
         EXPECT_EQ(launch(document, "", ""), SE_ERR_NOASSOC);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("xdg-open is not on PATH"), std::string::npos);
     }
     fs::create_symlink(recorder, tools + "/xdg-open");
     EnvironmentOverride path { "PATH", tools };

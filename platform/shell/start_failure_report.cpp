@@ -1,0 +1,30 @@
+#include "platform/shell/start_failure_report.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+std::string CommandLineOf(std::string_view file, std::string_view parameters)
+{
+    std::string line
+        = file.find_first_of(" \t") == std::string_view::npos ? std::string(file) : '"' + std::string(file) + '"';
+    if (!parameters.empty() && parameters.front() != ' ' && parameters.front() != '\t')
+        line += ' ';
+    return line.append(parameters);
+}
+
+void ReportFailedStart(std::string_view commandLine, std::string_view reason)
+{
+    std::string line = program_invocation_short_name;
+    line.append(": cannot start ").append(commandLine).append(": ").append(reason);
+    // A newline in the command line would split the report; it shows as the two characters \n.
+    for (auto at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2))
+        line.replace(at, 1, "\\n");
+    line += '\n';
+    // One write, so reports of starts from several threads never mix.
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace platform

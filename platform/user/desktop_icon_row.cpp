@@ -1,0 +1,75 @@
+#include "platform/user/desktop_icon_row.h"
+
+#include <optional>
+#include <set>
+
+#include "platform/user/monitors.h"
+#include "platform/user/non_client.h"
+#include "platform/user/window_record.h"
+
+namespace platform {
+namespace {
+
+constexpr int IconArea = 36;      // the icon and a 2-pixel margin round it
+constexpr int IconSpacing = 112;  // from one desktop icon to the next: room for a title
+constexpr int FirstIconLeft = 40; // a title up to three icons wide stays on the screen
+constexpr int TitleRoom = 24;     // below the icon, for its title
+
+// The work area the row was last laid in.
+std::optional<RECT>& rowArea()
+{
+    static std::optional<RECT> area;
+    return area;
+}
+
+RECT slotRect(const RECT& work, int slot)
+{
+    const int left = work.left + FirstIconLeft + slot * IconSpacing;
+    const int top = work.bottom - IconArea - TitleRoom;
+    return RECT{left, top, left + IconArea, top + IconArea};
+}
+
+int slotOf(const RECT& work, const RECT& icon) { return (icon.left - work.left - FirstIconLeft) / IconSpacing; }
+
+bool sameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+} // namespace
+
+RECT FreeDesktopIconSlot(HWND window)
+{
+    RelayDesktopIcons();
+    const RECT work = *rowArea();
+    std::set<int> taken;
+    for (HWND other : TopLevelWindows()) {
+        const auto* record = FindWindowRecord(other);
+        if (other != window && record->minimized && record->visible)
+            taken.insert(slotOf(work, record->rect));
+    }
+    int slot = 0;
+    while (taken.count(slot))
+        ++slot;
+    return slotRect(work, slot);
+}
+
+void RelayDesktopIcons()
+{
+    const RECT work = PrimaryWorkArea();
+    if (!rowArea() || sameRect(*rowArea(), work)) {
+        rowArea() = work;
+        return;
+    }
+    const RECT previous = *rowArea();
+    rowArea() = work;
+    for (HWND window : TopLevelWindows()) {
+        auto* record = FindWindowRecord(window);
+        if (!record->minimized)
+            continue;
+        record->rect = slotRect(work, slotOf(previous, record->rect));
+        SyncSurface(*record);
+    }
+}
+
+} // namespace platform
