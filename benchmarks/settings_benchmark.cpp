@@ -2,8 +2,8 @@
 // measured in the same run: one parse of the same kelvane.ini by libinih (for the load) and one
 // synced write of the same bytes (for the save). The host does nothing on UM_CREATEBUTTON and
 // the records have no buttons, so what is measured is the settings code and the profile calls.
-// The run ends with the ratios: each procedure against its yardstick, and 1,000 entries against
-// 100.
+// The run ends with the ratios and their goals: each procedure against its yardstick, and each
+// count of entries against the count ten times smaller.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/ratio_reporter.h"
 #include "benchmarks/yardsticks.h"
 
 #include "launcher/applist/app_data_memory.h"
@@ -154,6 +155,23 @@ void BM_LoadSettings(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The load at start-up right after the file was written (a session that saved and ended a
+// moment ago, or another program that wrote it): its modification time is that of now.
+void BM_LoadSettingsJustWritten(benchmark::State& state)
+{
+    Surroundings surroundings;
+    const auto text = surroundings.saveFileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        surroundings.freeRecords();
+        std::ofstream(surroundings.ini(), std::ios::binary | std::ios::trunc) << text;
+        platform::FlushProfileWrites();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(LoadSettings(surroundings.manager));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 void BM_InihParse(benchmark::State& state)
 {
     Surroundings surroundings;
@@ -194,52 +212,10 @@ void registerAtEveryCount(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(BM_LoadSettings)->Apply(registerAtEveryCount);
+BENCHMARK(BM_LoadSettingsJustWritten)->Apply(registerAtEveryCount);
 BENCHMARK(BM_InihParse)->Apply(registerAtEveryCount);
 BENCHMARK(BM_SaveSettings)->Apply(registerAtEveryCount);
 BENCHMARK(BM_SyncedWrite)->Apply(registerAtEveryCount);
-
-// The console report, followed by the ratios of the measured times.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // In colour only on a terminal, so that a report kept in a file reads plainly.
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
-        out << "\nRatios (goals at 10000 entries: load at most 2x the libinih parse, save at most 3x the synced"
-               " write; 1000 entries at most 12x 100)\n";
-        for (const int count : EntryCounts) {
-            const auto at = "/" + std::to_string(count);
-            ratio(out, "LoadSettings / libinih parse at " + std::to_string(count), "BM_LoadSettings" + at, "BM_InihParse" + at);
-            ratio(out, "SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at, "BM_SyncedWrite" + at);
-        }
-        ratio(out, "LoadSettings at 1000 / at 100", "BM_LoadSettings/1000", "BM_LoadSettings/100");
-        ratio(out, "SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100");
-    }
-
-private:
-    void ratio(std::ostream& out, const std::string& label, const std::string& measured, const std::string& yardstick) const
-    {
-        const auto top = times_.find(measured);
-        const auto bottom = times_.find(yardstick);
-        if (top == times_.end() || bottom == times_.end() || bottom->second <= 0)
-            return;
-        out << "  " << label << ": " << top->second / bottom->second << "\n";
-    }
-
-    std::map<std::string, double> times_;
-};
 
 } // namespace
 
@@ -247,11 +223,23 @@ int main(int argc, char** argv)
 {
     // Windows are made, but never shown: Qt's offscreen platform serves unless told otherwise.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::vector<yardstick::Ratio> ratios;
+    for (const int count : EntryCounts) {
+        const auto at = "/" + std::to_string(count);
+        const double loadGoal = count == 10000 ? 1.5 : 0;
+        ratios.push_back({ "LoadSettings / libinih parse at " + std::to_string(count), "BM_LoadSettings" + at,
+            "BM_InihParse" + at, loadGoal });
+        ratios.push_back({ "LoadSettings of a file just written / libinih parse at " + std::to_string(count),
+            "BM_LoadSettingsJustWritten" + at, "BM_InihParse" + at, loadGoal });
+        ratios.push_back({ "SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at,
+            "BM_SyncedWrite" + at, count == 10000 ? 3.0 : 0.0 });
+    }
+    // Linear: ten times the entries take about ten times as long (12 leaves room for the caches;
+    // at 10,000 entries the file no longer fits them, so that step has no goal).
+    ratios.push_back({ "LoadSettings at 1000 / at 100", "BM_LoadSettings/1000", "BM_LoadSettings/100", 12 });
+    ratios.push_back({ "LoadSettings at 10000 / at 1000", "BM_LoadSettings/10000", "BM_LoadSettings/1000" });
+    ratios.push_back({ "SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100", 12 });
+    ratios.push_back({ "SaveSettings at 10000 / at 1000", "BM_SaveSettings/10000", "BM_SaveSettings/1000" });
+    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=5)", std::move(ratios));
+    return yardstick::RunWithRatios(argc, argv, reporter);
 }

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "launcher/applist/fixed_text.h"
 #include "platform/base/types.h"
@@ -15,6 +17,14 @@ inline constexpr std::size_t StoredTitleCharacters = 22;
 inline constexpr std::size_t LoadedTitleCharacters = 23;
 inline constexpr std::size_t TitleFieldSize = 4 * StoredTitleCharacters + 1;
 
+// An entry's texts as the settings file holds them, when its command line or working directory
+// is longer than its field takes.
+struct OverlongTexts {
+    std::string commandLine;
+    std::string workDir;
+    std::string iconFile;
+};
+
 struct AppData {
     char CommandLine[PathBufferSize] = {};
     char Title[TitleFieldSize] = {};
@@ -25,7 +35,8 @@ struct AppData {
     std::int16_t ButtonY = 0;
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
-    // The settings file held a longer command line or working directory than its field takes:
-    // what the record holds is cut, so it is never started.
-    bool cutOnLoad = false;
+    // Set when the settings file held a longer command line or working directory than its field
+    // takes: the fields hold them cut, so the entry is never started, and a save writes back
+    // what the file held, so nothing of it is lost.
+    std::optional<OverlongTexts> overlong;
 };

@@ -48,26 +48,26 @@ WORD ARRAY::RemoveAt(DWORD index)
 WORD ARRAY::Grow()
 {
     const DWORD newCapacity = Capacity + GrowBy;
-    // The used slots are copied in and only the rest is zeroed: the block ends up as a zero-filled
-    // one with the slots copied, without writing the copied part twice.
-    const HGLOBAL newBlock = GlobalAlloc(GMEM_MOVEABLE, newCapacity * sizeof(void*));
-    if (!newBlock)
-        return 1;
-    auto* newItems = static_cast<void**>(GlobalLock(newBlock));
-    if (!newItems) {
-        GlobalFree(newBlock);
-        return 1;
+    if (!BlockHandle) {
+        BlockHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, newCapacity * sizeof(void*));
+        Items = BlockHandle ? static_cast<void**>(GlobalLock(BlockHandle)) : nullptr;
+        if (!Items) {
+            if (BlockHandle)
+                GlobalFree(BlockHandle);
+            BlockHandle = nullptr;
+            return 1;
+        }
+        Capacity = newCapacity;
+        return 0;
     }
-    const auto used = static_cast<DWORD>(ItemCount);
-    if (used > 0)
-        std::memcpy(newItems, Items, used * sizeof(void*));
-    std::memset(newItems + used, 0, (newCapacity - used) * sizeof(void*));
-    if (BlockHandle) {
-        GlobalUnlock(BlockHandle);
-        GlobalFree(BlockHandle);
-    }
-    BlockHandle = newBlock;
-    Items = newItems;
+    // The block is resized where it stands when the heap has room after it, so a growth step
+    // copies nothing; the used slots keep their places and the new ones come zero-filled. A
+    // failed resize leaves the old block as it was, locked again.
+    GlobalUnlock(BlockHandle);
+    const bool grown = GlobalReAlloc(BlockHandle, newCapacity * sizeof(void*), GMEM_MOVEABLE | GMEM_ZEROINIT) != nullptr;
+    Items = static_cast<void**>(GlobalLock(BlockHandle));
+    if (!grown)
+        return 1;
     Capacity = newCapacity;
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <functional>
 #include <string_view>
 
@@ -15,7 +17,7 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/profile.h"
+#include "platform/kernel/profile_section.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
@@ -53,59 +55,88 @@ private:
     char text_[24];
 };
 
+// The settings file's section, read or written as one run of profile calls, so that the file
+// is found once per load or save rather than once per key.
+platform::ProfileSection applicationsSection() { return platform::ProfileSection(SettingsFile, Section); }
+
 // A value read with room to tell one longer than a field from one that fits.
 using ProbedValue = char[platform::OverlongProbeSize];
 
 bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
 
-// The key's text into value; false when the key is missing.
-bool readText(const char* name, int entry, ProbedValue& value)
+// The whole text of a key whose value did not fit the probe (an empty text for a missing key).
+std::string readWhole(const platform::ProfileSection& section, const char* name, int entry)
 {
-    GetPrivateProfileString(Section, EntryKey(name, entry), MissingMark, value, sizeof value, SettingsFile);
+    std::string value(4 * sizeof(ProbedValue), '\0');
+    for (;;) {
+        const int length = section.getString(EntryKey(name, entry), "", value.data(), static_cast<int>(value.size()));
+        if (static_cast<std::size_t>(length) + 1 < value.size()) {
+            value.resize(static_cast<std::size_t>(length));
+            return value;
+        }
+        value.resize(2 * value.size());
+    }
+}
+
+// The key's text into value; false when the key is missing.
+bool readText(const platform::ProfileSection& section, const char* name, int entry, ProbedValue& value)
+{
+    section.getString(EntryKey(name, entry), MissingMark, value, sizeof value);
     return std::strcmp(value, MissingMark) != 0;
 }
 
-std::int16_t readInteger(const char* name, int entry, int fallback)
+std::int16_t readInteger(const platform::ProfileSection& section, const char* name, int entry, int fallback)
 {
-    const auto pattern = GetPrivateProfileInt(Section, EntryKey(name, entry), fallback, SettingsFile);
+    const auto pattern = section.getInt(EntryKey(name, entry), fallback);
     return static_cast<std::int16_t>(static_cast<int>(pattern));
 }
 
 // Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
 // characters, and to what its field holds; other texts to their fields.
-void readEntry(int entry, const char* commandLine, AppData& record)
+void readEntry(const platform::ProfileSection& section, int entry, const char* commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
     ProbedValue value;
-    const bool hasTitle = readText("Title", entry, value);
+    const bool hasTitle = readText(section, "Title", entry, value);
     CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
-    CopyToField(record.WorkDir, readText("WorkDir", entry, value) ? value : "");
-    record.cutOnLoad = tooLongForAField(commandLine) || tooLongForAField(value);
-    record.ButtonX = readInteger("ButtonX", entry, DefaultButtonPosition);
-    record.ButtonY = readInteger("ButtonY", entry, DefaultButtonPosition);
-    CopyToField(record.IconFile, readText("IconFile", entry, value) ? value : record.CommandLine);
-    record.IconIndex = readInteger("IconIndex", entry, 0);
+    ProbedValue workDir;
+    CopyToField(record.WorkDir, readText(section, "WorkDir", entry, workDir) ? workDir : "");
+    record.ButtonX = readInteger(section, "ButtonX", entry, DefaultButtonPosition);
+    record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
+    const bool hasIconFile = readText(section, "IconFile", entry, value);
+    CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
+    record.IconIndex = readInteger(section, "IconIndex", entry, 0);
+    if (tooLongForAField(commandLine) || tooLongForAField(workDir)) {
+        std::string wholeCommandLine = readWhole(section, "App", entry);
+        std::string wholeIconFile = hasIconFile ? readWhole(section, "IconFile", entry) : wholeCommandLine;
+        record.overlong = OverlongTexts{std::move(wholeCommandLine), readWhole(section, "WorkDir", entry),
+            std::move(wholeIconFile)};
+    }
 }
 
-bool writeText(const char* name, int entry, LPCSTR value)
+bool writeText(platform::ProfileSection& section, const char* name, int entry, LPCSTR value)
 {
-    return WritePrivateProfileString(Section, EntryKey(name, entry), value, SettingsFile) != FALSE;
+    return section.write(EntryKey(name, entry), value);
 }
 
-bool writeInteger(const char* name, int entry, int value) { return writeText(name, entry, DecimalText(value)); }
+bool writeInteger(platform::ProfileSection& section, const char* name, int entry, int value)
+{
+    return writeText(section, name, entry, DecimalText(value));
+}
 
 // Writes every key of the entry, in the file's order; true when all of them were stored.
-bool writeEntry(int entry, const AppData& record)
+bool writeEntry(platform::ProfileSection& section, int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
+    const auto* overlong = record.overlong ? &*record.overlong : nullptr;
     const bool stored[] = {
-        writeText("App", entry, record.CommandLine),
-        writeText("WorkDir", entry, record.WorkDir),
-        writeText("Title", entry, record.Title),
-        writeInteger("ButtonX", entry, position.x),
-        writeInteger("ButtonY", entry, position.y),
-        writeText("IconFile", entry, record.IconFile),
-        writeInteger("IconIndex", entry, record.IconIndex),
+        writeText(section, "App", entry, overlong ? overlong->commandLine.c_str() : record.CommandLine),
+        writeText(section, "WorkDir", entry, overlong ? overlong->workDir.c_str() : record.WorkDir),
+        writeText(section, "Title", entry, record.Title),
+        writeInteger(section, "ButtonX", entry, position.x),
+        writeInteger(section, "ButtonY", entry, position.y),
+        writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
+        writeInteger(section, "IconIndex", entry, record.IconIndex),
     };
     return std::ranges::all_of(stored, std::identity {});
 }
@@ -120,10 +151,11 @@ void tellSaveIncomplete(HWND manager)
 int LoadSettings(HWND manager)
 {
     CurrentApp = nullptr;
+    const auto section = applicationsSection();
     int entry = 1;
     for (;; ++entry) {
         ProbedValue commandLine;
-        GetPrivateProfileString(Section, EntryKey("App", entry), "+", commandLine, sizeof commandLine, SettingsFile);
+        section.getString(EntryKey("App", entry), "+", commandLine, sizeof commandLine);
         if (commandLine[0] == '+')
             break;
         OwnedAppData record(AllocateAppData());
@@ -132,7 +164,7 @@ int LoadSettings(HWND manager)
             MessageBox(manager, "Memory Resources Unavailable To Make Icon", ProductName, MB_OK);
             break;
         }
-        readEntry(entry, commandLine, *record);
+        readEntry(section, entry, commandLine, *record);
         if (AppList->Add(record.get()) != 0) {
             CurrentApp = nullptr;
             record.reset();
@@ -149,11 +181,12 @@ int LoadSettings(HWND manager)
 
 void SaveSettings(HWND manager)
 {
-    bool complete = WritePrivateProfileString(Section, nullptr, nullptr, SettingsFile) != FALSE;
+    auto section = applicationsSection();
+    bool complete = section.erase();
     if (!complete)
         tellSaveIncomplete(manager);
     for (LONG slot = 0; slot < AppList->Count(); ++slot) {
-        if (!writeEntry(static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)))) {
+        if (!writeEntry(section, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)))) {
             tellSaveIncomplete(manager);
             complete = false;
         }

@@ -14,7 +14,7 @@
 
 void LaunchApplication(const AppData& app)
 {
-    if (app.cutOnLoad) {
+    if (app.overlong) {
         platform::ReportFailedStart(app.CommandLine,
             "its command line or working directory in kelvane.ini is longer than "
                 + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");

@@ -155,7 +155,7 @@ void AppEntry::CmModify()
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
-    record.cutOnLoad = false;
+    record.overlong.reset();
     SettingsChanged = 1;
 
     // The new button takes the old one's place; a record whose button could not be made

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/host/application.h"
@@ -25,12 +26,23 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(area);
-        const QRect local(QPoint(0, 0), area.size());
-        setMask(QRegion(local).subtracted(QRegion(local.adjusted(1, 1, -1, -1))));
+        ++createdCount;
+        place(area);
         show();
         raise();
     }
+
+    // Moves the window to area, reshaped to the edge of its new size.
+    void place(const QRect& area)
+    {
+        if (area.size() != size()) {
+            const QRect local(QPoint(0, 0), area.size());
+            setMask(QRegion(local).subtracted(QRegion(local.adjusted(1, 1, -1, -1))));
+        }
+        setGeometry(area);
+    }
+
+    static inline std::size_t createdCount = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -52,6 +64,37 @@ std::vector<ShownOutline>& shownOutlines()
     return outlines;
 }
 
+// The window of the outline removed last, kept until the event loop runs again: a drag removes
+// its outline and draws the next one in the same step, and the next one takes this window, so a
+// whole drag moves one window instead of making and destroying one per step (each of which
+// would make the windows below it paint again).
+std::unique_ptr<OutlineWindow>& spareWindow()
+{
+    // Never destroyed: a window still kept when the process ends goes with it and the toolkit,
+    // which is gone by the time static objects are destroyed.
+    static auto* spare = new std::unique_ptr<OutlineWindow>();
+    return *spare;
+}
+
+void retire(std::unique_ptr<OutlineWindow> window)
+{
+    if (!window)
+        return;
+    const bool alreadyWaiting = spareWindow() != nullptr;
+    spareWindow() = std::move(window);
+    if (!alreadyWaiting)
+        QTimer::singleShot(0, [] { spareWindow().reset(); });
+}
+
+std::unique_ptr<OutlineWindow> windowAt(const QRect& area)
+{
+    if (auto window = std::move(spareWindow())) {
+        window->place(area);
+        return window;
+    }
+    return std::make_unique<OutlineWindow>(area);
+}
+
 bool sameRect(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -65,17 +108,20 @@ void ToggleScreenOutline(const RECT& rect)
     const auto shown = std::find_if(
         outlines.begin(), outlines.end(), [&rect](const ShownOutline& outline) { return sameRect(outline.rect, rect); });
     if (shown != outlines.end()) {
+        auto window = std::move(shown->window);
         outlines.erase(shown);
+        retire(std::move(window));
         return;
     }
     ShownOutline outline{rect, nullptr};
     if (rect.right > rect.left && rect.bottom > rect.top) {
         EnsureApplication();
-        outline.window = std::make_unique<OutlineWindow>(
-            QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+        outline.window = windowAt(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     }
     outlines.push_back(std::move(outline));
 }
+
+std::size_t ScreenOutlineWindowsCreated() { return OutlineWindow::createdCount; }
 
 std::vector<RECT> ScreenOutlines()
 {

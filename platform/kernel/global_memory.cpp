@@ -1,5 +1,7 @@
 #include "platform/kernel/global_memory.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -12,8 +14,14 @@ namespace {
 // Larger requests than this fail, as they would have on the original heap.
 constexpr DWORD MaximumBlock = 64u * 1024u * 1024u;
 
+struct FreeBytes {
+    void operator()(unsigned char* bytes) const { std::free(bytes); }
+};
+
+// malloc'd, so that GlobalReAlloc can grow a block in place where the allocator has room.
 struct Block {
-    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<unsigned char, FreeBytes> bytes;
+    DWORD size = 0;
     int lockCount = 0;
 };
 
@@ -26,6 +34,17 @@ GlobalHeap& heap()
 {
     static GlobalHeap instance;
     return instance;
+}
+
+// Counts one allocation against the limit; false when the heap is to act exhausted.
+bool mayAllocate(DWORD bytes)
+{
+    auto& h = heap();
+    if (bytes > MaximumBlock || h.allocationsAllowed == 0)
+        return false;
+    if (h.allocationsAllowed > 0)
+        --h.allocationsAllowed;
+    return true;
 }
 
 } // namespace
@@ -44,15 +63,32 @@ std::size_t LiveGlobalBlockCount() { return heap().blocks.size(); }
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
 {
-    auto& h = platform::heap();
-    if (bytes > platform::MaximumBlock || h.allocationsAllowed == 0)
+    if (!platform::mayAllocate(bytes))
         return nullptr;
-    if (h.allocationsAllowed > 0)
-        --h.allocationsAllowed;
+    const std::size_t size = bytes ? bytes : 1;
     platform::Block block;
-    block.bytes = (flags & GMEM_ZEROINIT) ? std::make_unique<unsigned char[]>(bytes ? bytes : 1)
-                                          : std::make_unique_for_overwrite<unsigned char[]>(bytes ? bytes : 1);
-    return h.blocks.add(std::move(block));
+    block.bytes.reset(static_cast<unsigned char*>((flags & GMEM_ZEROINIT) ? std::calloc(size, 1) : std::malloc(size)));
+    if (!block.bytes)
+        return nullptr;
+    block.size = bytes;
+    return platform::heap().blocks.add(std::move(block));
+}
+
+HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags)
+{
+    auto* found = platform::heap().blocks.find(block);
+    // A locked block may only move when the caller allows it.
+    if (!found || (found->lockCount > 0 && !(flags & GMEM_MOVEABLE)) || !platform::mayAllocate(bytes))
+        return nullptr;
+    auto* grown = static_cast<unsigned char*>(std::realloc(found->bytes.get(), bytes ? bytes : 1));
+    if (!grown)
+        return nullptr;
+    static_cast<void>(found->bytes.release());
+    found->bytes.reset(grown);
+    if ((flags & GMEM_ZEROINIT) && bytes > found->size)
+        std::memset(grown + found->size, 0, bytes - found->size);
+    found->size = bytes;
+    return block;
 }
 
 LPVOID GlobalLock(HGLOBAL block)

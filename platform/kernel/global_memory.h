@@ -6,6 +6,10 @@
 #include "platform/base/types.h"
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
+// Resizes the block, keeping its bytes (and zeroing the new ones with GMEM_ZEROINIT); returns
+// the block, or null with the block unchanged. A locked block is resized only with
+// GMEM_MOVEABLE, as its bytes may move: lock it again for their new address.
+HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags);
 LPVOID GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);

@@ -91,8 +91,22 @@ void ProfileFile::parse()
     sections_.back().trailingBlankLines = pendingBlankLines;
 
     size_ = 0;
-    for (const auto& section : sections_)
+    for (auto& section : sections_) {
         size_ += sectionSize(section);
+        indexKeys(section);
+    }
+}
+
+void ProfileFile::indexKeys(Section& section)
+{
+    // Indexed once the section's lines are known, so the index is made at its final size in one go.
+    section.keys.clear();
+    section.keys.reserve(section.lines.size());
+    for (std::uint32_t at = 0; at < section.lines.size(); ++at) {
+        if (section.lines[at].isEntry)
+            section.keys.insertIfAbsent(section.lines[at].key(), at,
+                [&section](std::uint32_t i) { return section.lines[i].key(); });
+    }
 }
 
 void ProfileFile::addLine(Section& section, std::string_view text, std::size_t firstNonBlank)
@@ -111,9 +125,6 @@ void ProfileFile::addLine(Section& section, std::string_view text, std::size_t f
         line.isEntry = keyEnd > keyStart;
     }
     section.lines.push_back(line);
-    if (line.isEntry)
-        section.keys.insertIfAbsent(line.key(), narrow(section.lines.size() - 1),
-            [&section](std::uint32_t at) { return section.lines[at].key(); });
 }
 
 std::optional<std::uint32_t> ProfileFile::findSection(std::string_view name) const
@@ -344,12 +355,7 @@ std::string_view ProfileFile::compactText()
             section.header = put(section.header);
         if (section.hasErasedLines) {
             std::erase_if(section.lines, [](const Line& line) { return line.erased; });
-            section.keys.clear();
-            for (std::uint32_t at = 0; at < section.lines.size(); ++at) {
-                if (section.lines[at].isEntry)
-                    section.keys.insertIfAbsent(section.lines[at].key(), at,
-                        [&section](std::uint32_t i) { return section.lines[i].key(); });
-            }
+            indexKeys(section);
             section.hasErasedLines = false;
         }
         for (auto& line : section.lines)

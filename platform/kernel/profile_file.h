@@ -87,6 +87,8 @@ private:
 
     void parse();
     void addLine(Section& section, std::string_view text, std::size_t firstNonBlank);
+    // Indexes the section's keys afresh; the first line of a key is the one found.
+    static void indexKeys(Section& section);
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const;

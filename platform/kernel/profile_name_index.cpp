@@ -74,9 +74,20 @@ void ProfileNameIndex::place(Slot entry)
     slots_[slot] = entry;
 }
 
-void ProfileNameIndex::grow()
+void ProfileNameIndex::reserve(std::size_t names)
 {
-    std::vector<Slot> old(slots_.empty() ? initialSlots : slots_.size() * 2);
+    auto slots = std::max(slots_.size(), initialSlots);
+    while (names * 2 > slots)
+        slots *= 2;
+    if (slots > slots_.size())
+        rehash(slots);
+}
+
+void ProfileNameIndex::grow() { rehash(slots_.empty() ? initialSlots : slots_.size() * 2); }
+
+void ProfileNameIndex::rehash(std::size_t slots)
+{
+    std::vector<Slot> old(slots);
     old.swap(slots_);
     for (const auto& entry : old) {
         if (entry.position != empty)

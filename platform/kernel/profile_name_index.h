@@ -73,6 +73,8 @@ public:
 
     // Empties the index and keeps its room.
     void clear();
+    // Makes room for the given number of names, so that adding them does not grow the index.
+    void reserve(std::size_t names);
 
 private:
     struct Slot {
@@ -84,6 +86,7 @@ private:
     std::uint32_t mask() const { return static_cast<std::uint32_t>(slots_.size() - 1); }
     void place(Slot slot);
     void grow();
+    void rehash(std::size_t slots);
     void removeSlot(std::uint32_t slot);
 
     std::vector<Slot> slots_;

@@ -25,11 +25,6 @@ namespace {
 // modification time showing it (coarse file-system clocks), so it is looked at on every use.
 constexpr time_t recentSeconds = 2;
 
-bool isBareName(std::string_view fileName)
-{
-    return std::none_of(fileName.begin(), fileName.end(), [](char c) { return c == '/' || c == '\\'; });
-}
-
 bool changedRecently(const ProfileDiskState& state)
 {
     timespec now {};
@@ -74,6 +69,11 @@ std::optional<FileContents> readRegularFile(const std::string& path)
 
 } // namespace
 
+bool IsBareFileName(std::string_view fileName)
+{
+    return std::none_of(fileName.begin(), fileName.end(), [](char c) { return c == '/' || c == '\\'; });
+}
+
 ProfileStore& ProfileStore::instance()
 {
     // Destroyed at exit, which puts any pending burst on disk.
@@ -85,7 +85,7 @@ ProfileStore::~ProfileStore() { flush(); }
 
 const std::string& ProfileStore::requestPath(std::string_view fileName)
 {
-    if (isBareName(fileName)) {
+    if (IsBareFileName(fileName)) {
         request_ = ConfiguredWindowsDirectory();
         request_ += '/';
         request_ += fileName;
@@ -100,7 +100,7 @@ ProfileStore::Location ProfileStore::locate(const std::string& request, std::str
     struct stat status {};
     if (::stat(request.c_str(), &status) == 0)
         return { request, status };
-    if (errno == ENOENT && isBareName(fileName)) {
+    if (errno == ENOENT && IsBareFileName(fileName)) {
         const auto directory = request.substr(0, request.size() - fileName.size() - 1);
         if (auto found = FindInDirectory(directory, fileName); found && ::stat(found->c_str(), &status) == 0)
             return { *found, status };
@@ -134,10 +134,10 @@ bool ProfileStore::trusted(const CachedProfile& profile) const
     return profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse);
 }
 
-ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
+CachedProfile& ProfileStore::find(std::string_view fileName)
 {
     const bool sameName = last_ && fileName == lastName_;
-    const bool bare = sameName ? lastBare_ : isBareName(fileName);
+    const bool bare = sameName ? lastBare_ : IsBareFileName(fileName);
     const std::string_view directory = bare ? std::string_view(ConfiguredWindowsDirectory()) : std::string_view();
     if (sameName && trusted(*last_) && directory == lastDirectory_)
         return *last_;
@@ -148,7 +148,7 @@ ProfileStore::CachedProfile& ProfileStore::current(std::string_view fileName)
     return *last_;
 }
 
-ProfileStore::CachedProfile& ProfileStore::lookUp(std::string_view fileName)
+CachedProfile& ProfileStore::lookUp(std::string_view fileName)
 {
     const auto& request = requestPath(fileName);
     if (const auto known = byRequest_.find(request); known != byRequest_.end() && trusted(*known->second))
@@ -165,8 +165,6 @@ ProfileStore::CachedProfile& ProfileStore::lookUp(std::string_view fileName)
     return *slot;
 }
 
-const ProfileFile& ProfileStore::read(std::string_view fileName) { return current(fileName).file; }
-
 bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
 {
     const std::filesystem::path path(profile.path);
@@ -181,14 +179,13 @@ bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
     return profile.pending.has_value();
 }
 
-bool ProfileStore::change(std::string_view fileName, const ProfileChange& change)
+bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory)
 {
-    auto& profile = current(fileName);
     const auto edit = profile.file.plan(change);
     if (!edit)
         return true;
     const bool startsBurst = !profile.pending;
-    if (startsBurst && !startBurst(profile, isBareName(fileName)))
+    if (startsBurst && !startBurst(profile, inWindowsDirectory))
         return false;
     const auto expectedSize = profile.disk ? static_cast<std::size_t>(profile.disk->size) : 0;
     if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {

@@ -16,6 +16,20 @@
 
 namespace platform {
 
+// Whether the name is a bare file name (no directory), which names a file of the Windows directory.
+bool IsBareFileName(std::string_view fileName);
+
+// One profile file as the store keeps it.
+struct CachedProfile {
+    std::string path; // the file on disk, or where it will be made
+    ProfileFile file;
+    std::optional<ProfileDiskState> disk; // none while no file is on disk
+    std::uint64_t checkedInTurn = 0;
+    bool checkOnEveryUse = true; // the file is missing or changed recently
+    std::optional<ProfileReplacement> pending;
+    bool burstRefused = false; // a change of the pending burst could not be stored
+};
+
 class ProfileStore {
 public:
     static ProfileStore& instance();
@@ -25,30 +39,22 @@ public:
     ProfileStore& operator=(const ProfileStore&) = delete;
     ~ProfileStore();
 
-    // A bare file name is a file of the Windows directory; any other name is a path.
-    const ProfileFile& read(std::string_view fileName);
+    // The profile a call on fileName works on, looked at on disk as profile.h tells. A bare file
+    // name is a file of the Windows directory; any other name is a path. The profile stays where
+    // it is for the store's whole life.
+    CachedProfile& find(std::string_view fileName);
     // True when the change is made and its room on disk is reserved (or it changes nothing).
-    bool change(std::string_view fileName, const ProfileChange& change);
+    // inWindowsDirectory: the profile was named by a bare name, so its directory may be made.
+    bool change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory);
     // Puts every pending burst on disk and ends the current turn.
     void flush();
 
 private:
-    struct CachedProfile {
-        std::string path; // the file on disk, or where it will be made
-        ProfileFile file;
-        std::optional<ProfileDiskState> disk; // none while no file is on disk
-        std::uint64_t checkedInTurn = 0;
-        bool checkOnEveryUse = true; // the file is missing or changed recently
-        std::optional<ProfileReplacement> pending;
-        bool burstRefused = false; // a change of the pending burst could not be stored
-    };
-
     struct Location {
         std::string path;
         std::optional<struct stat> status;
     };
 
-    CachedProfile& current(std::string_view fileName);
     CachedProfile& lookUp(std::string_view fileName);
     bool trusted(const CachedProfile& profile) const;
     const std::string& requestPath(std::string_view fileName);

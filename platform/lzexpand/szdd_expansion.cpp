@@ -19,27 +19,60 @@ using Signature = std::array<unsigned char, 8>;
 constexpr Signature usualSignature{'S', 'Z', 'D', 'D', 0x88, 0xF0, 0x27, 0x33};
 constexpr Signature qbasicSignature{'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1};
 
-// An open file as libmspack sees it: one of the two descriptors of an expansion. The
-// destination counts all it is given (expanded) and keeps nothing past the header's length.
-struct DescriptorStream : mspack_file {
+// libmspack reads the compressed data a few kilobytes at a time and hands the expanded data
+// over one byte at a time, so both sides go through a block of this size: one system call per
+// block rather than one per read or per byte.
+constexpr std::size_t blockSize = 1024 * 1024;
+
+using Block = std::unique_ptr<unsigned char[]>;
+
+// The source as libmspack reads it: the descriptor's bytes from the block's unread part on.
+struct SourceStream : mspack_file {
+    int descriptor = -1;
+    Block block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
+    std::size_t next = 0; // the unread bytes are block[next, end)
+    std::size_t end = 0;
+};
+
+// The destination as libmspack writes it: bytes gather in the block and go to the descriptor
+// when it is full and at the end. It counts all it is given (expanded) and keeps nothing past
+// the header's length.
+struct DestinationStream : mspack_file {
     int descriptor = -1;
     off_t limit = 0;
     off_t written = 0;
     off_t expanded = 0;
+    Block block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
+    std::size_t filled = 0;
+
+    bool flush()
+    {
+        const bool done = WriteBlock(descriptor, block.get(), filled);
+        filled = 0;
+        return done;
+    }
 };
 
 // The file system libmspack works through for one expansion: opening for reading gives the
 // source, opening for writing the destination. Both stay open; the names are only labels.
 struct ExpansionSystem : mspack_system {
-    DescriptorStream source;
-    DescriptorStream destination;
+    SourceStream source;
+    DestinationStream destination;
 };
+
+bool seekSource(SourceStream& source, off_t offset, int whence)
+{
+    if (whence == SEEK_CUR)
+        offset -= static_cast<off_t>(source.end - source.next);
+    source.next = source.end = 0;
+    return ::lseek(source.descriptor, offset, whence) >= 0;
+}
 
 mspack_file* openStream(mspack_system* self, const char*, int mode)
 {
     auto& system = *static_cast<ExpansionSystem*>(self);
     if (mode == MSPACK_SYS_OPEN_READ)
-        return ::lseek(system.source.descriptor, 0, SEEK_SET) == 0 ? &system.source : nullptr;
+        return seekSource(system.source, 0, SEEK_SET) ? &system.source : nullptr;
     if (mode == MSPACK_SYS_OPEN_WRITE)
         return &system.destination;
     return nullptr;
@@ -49,31 +82,59 @@ void closeStream(mspack_file*) {}
 
 int readStream(mspack_file* file, void* buffer, int bytes)
 {
-    const auto& stream = *static_cast<DescriptorStream*>(file);
-    return static_cast<int>(ReadBlock(stream.descriptor, buffer, static_cast<std::size_t>(bytes)));
+    auto& source = *static_cast<SourceStream*>(file);
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(bytes)) {
+        if (source.next == source.end) {
+            const ssize_t count = ReadBlock(source.descriptor, source.block.get(), blockSize);
+            if (count < 0)
+                return -1;
+            if (count == 0)
+                break;
+            source.next = 0;
+            source.end = static_cast<std::size_t>(count);
+        }
+        const std::size_t taken = std::min(static_cast<std::size_t>(bytes) - done, source.end - source.next);
+        std::memcpy(out + done, source.block.get() + source.next, taken);
+        source.next += taken;
+        done += taken;
+    }
+    return static_cast<int>(done);
 }
 
 int writeStream(mspack_file* file, void* buffer, int bytes)
 {
-    auto& stream = *static_cast<DescriptorStream*>(file);
-    stream.expanded += bytes;
-    const off_t kept = std::min<off_t>(bytes, stream.limit - stream.written);
-    if (kept > 0 && !WriteBlock(stream.descriptor, buffer, static_cast<std::size_t>(kept)))
-        return -1;
-    stream.written += kept;
+    auto& destination = *static_cast<DestinationStream*>(file);
+    const auto* in = static_cast<const unsigned char*>(buffer);
+    destination.expanded += bytes;
+    auto kept = static_cast<std::size_t>(std::clamp<off_t>(destination.limit - destination.written, 0, bytes));
+    destination.written += static_cast<off_t>(kept);
+    while (kept > 0) {
+        if (destination.filled == blockSize && !destination.flush())
+            return -1;
+        const std::size_t taken = std::min(kept, blockSize - destination.filled);
+        std::memcpy(destination.block.get() + destination.filled, in, taken);
+        destination.filled += taken;
+        in += taken;
+        kept -= taken;
+    }
     return bytes;
 }
 
 int seekStream(mspack_file* file, off_t offset, int mode)
 {
-    const auto& stream = *static_cast<DescriptorStream*>(file);
+    // Only the source is ever sought: libmspack writes the destination straight through.
+    auto& source = *static_cast<SourceStream*>(file);
     const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
-    return ::lseek(stream.descriptor, offset, whence) < 0 ? -1 : 0;
+    return seekSource(source, offset, whence) ? 0 : -1;
 }
 
 off_t tellStream(mspack_file* file)
 {
-    return ::lseek(static_cast<DescriptorStream*>(file)->descriptor, 0, SEEK_CUR);
+    const auto& source = *static_cast<SourceStream*>(file);
+    const off_t position = ::lseek(source.descriptor, 0, SEEK_CUR);
+    return position < 0 ? position : position - static_cast<off_t>(source.end - source.next);
 }
 
 void ignoreMessage(mspack_file*, const char*, ...) {}
@@ -84,9 +145,8 @@ void release(void* memory) { std::free(memory); }
 
 void copyMemory(void* source, void* destination, std::size_t bytes) { std::memcpy(destination, source, bytes); }
 
-ExpansionSystem expansionSystem(int source, int destination)
+void prepare(ExpansionSystem& system, int source, int destination)
 {
-    ExpansionSystem system{};
     system.open = openStream;
     system.close = closeStream;
     system.read = readStream;
@@ -100,7 +160,6 @@ ExpansionSystem expansionSystem(int source, int destination)
     system.null_ptr = nullptr;
     system.source.descriptor = source;
     system.destination.descriptor = destination;
-    return system;
 }
 
 struct DecompressorDestroyer {
@@ -149,7 +208,8 @@ bool HasSzddSignature(int descriptor)
 
 std::int64_t ExpandSzdd(int source, int destination)
 {
-    ExpansionSystem system = expansionSystem(source, destination);
+    ExpansionSystem system{};
+    prepare(system, source, destination);
     const Decompressor decompressor = createDecompressor(system);
     if (!decompressor)
         return LZERROR_GLOBALLOC;
@@ -159,8 +219,12 @@ std::int64_t ExpandSzdd(int source, int destination)
 
     system.destination.limit = header->length;
     const int result = decompressor->extract(decompressor.get(), header.get(), "destination");
+    // What was expanded before an error reaches the destination too, as it would unbuffered.
+    const bool flushed = system.destination.flush();
     if (result != MSPACK_ERR_OK)
         return lzErrorFor(result);
+    if (!flushed)
+        return LZERROR_WRITE;
     if (system.destination.expanded != header->length)
         return LZERROR_READ;
     return system.destination.written;

@@ -143,12 +143,12 @@ TEST_F(SettingsLoad, CutsOverlongValuesToTheirFieldsAndMarksWhatMustNotStart)
         + "\nApp4=/bin/true\nWorkDir4=/" + std::string(PathBufferSize, 'w') + "\n");
 
     ASSERT_EQ(LoadSettings(manager), 4);
-    EXPECT_TRUE(entry(0).cutOnLoad);
-    EXPECT_FALSE(entry(1).cutOnLoad);
-    EXPECT_FALSE(entry(2).cutOnLoad) << "exactly as long as a field holds";
+    EXPECT_TRUE(entry(0).overlong);
+    EXPECT_FALSE(entry(1).overlong);
+    EXPECT_FALSE(entry(2).overlong) << "exactly as long as a field holds";
     EXPECT_EQ(std::string(entry(2).CommandLine), fullLine);
     EXPECT_EQ(std::string(entry(2).WorkDir), fullLine);
-    EXPECT_TRUE(entry(3).cutOnLoad) << "a working directory that was cut";
+    EXPECT_TRUE(entry(3).overlong) << "a working directory that was cut";
 
     EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, PathBufferSize - 1));
     EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, PathBufferSize - 1));

@@ -87,6 +87,27 @@ TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
             entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2) }));
 }
 
+TEST_F(SettingsSave, ValuesLongerThanTheirFieldsAreWrittenBackWhole)
+{
+    const std::string longCommandLine = "/opt/" + std::string(PathBufferSize, 'c') + " --flag";
+    const std::string longWorkDir = "/" + std::string(PathBufferSize + 10, 'w');
+    const std::vector<std::string> entries[] = {
+        entryLines(1, longCommandLine, "/w", "Long line", 1, 2, "/icons/a.ico", 0),
+        entryLines(2, "/bin/true", longWorkDir, "Long directory", 3, 4, "", 1),
+    };
+    writeIni("[Applications]\n" + [&] {
+        std::string text;
+        for (const auto& lines : entries)
+            for (const auto& line : lines)
+                text += line + "\n";
+        return text;
+    }());
+    ASSERT_EQ(LoadSettings(manager), 2);
+    SaveSettings(manager);
+
+    EXPECT_EQ(sectionLines("Applications"), joined({entries[0], entries[1]}));
+}
+
 TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)
 {
     const std::string longCommandLine = "/opt/" + std::string(122, 'p');

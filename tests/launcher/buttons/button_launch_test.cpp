@@ -71,7 +71,7 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
 TEST_F(ButtonLaunch, ARecordCutWhenLoadedIsNeverStartedAndSaysWhy)
 {
     AppData& app = AddRecord("App", 10, 10, "/usr/bin/prog --long-argument-cut-short");
-    app.cutOnLoad = true;
+    app.overlong = OverlongTexts{};
     testing::internal::CaptureStderr();
     SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
     const std::string line = testing::internal::GetCapturedStderr();

@@ -1,10 +1,14 @@
 // DrawFocusRect: inverted dots on a window's client area, and on the screen an outline over
 // every window that the same call at the same rectangle takes away again.
+#include <QApplication>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/focus_rect.h"
+#include "platform/host/application.h"
 #include "platform/host/screen_outline.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/window_styles.h"
@@ -43,6 +47,40 @@ TEST(ScreenFocusRect, ShowsAnOutlineUntilTheSameRectangleIsDrawnAgain)
     DrawFocusRect(screen, &second);
     EXPECT_TRUE(platform::host::ScreenOutlines().empty());
     ReleaseDC(nullptr, screen);
+}
+
+int visibleOutlineWindows()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->isVisible() && widget->windowFlags().testFlag(Qt::WindowTransparentForInput) ? 1 : 0;
+    return count;
+}
+
+TEST(ScreenFocusRect, ADragMovesOneOutlineWindowThatGoesWhenTheEventLoopRunsAfterTheDrop)
+{
+    platform::host::ProcessPendingEvents();
+    const auto madeBefore = platform::host::ScreenOutlineWindowsCreated();
+    const HDC screen = GetDC(nullptr);
+    RECT outline{100, 100, 142, 142};
+    DrawFocusRect(screen, &outline);
+    for (int step = 0; step < 5; ++step) {
+        DrawFocusRect(screen, &outline);
+        outline.left += 7;
+        outline.right += 7;
+        DrawFocusRect(screen, &outline);
+        platform::host::ProcessPendingEvents();
+        EXPECT_EQ(visibleOutlineWindows(), 1);
+    }
+    const RECT larger{outline.left, outline.top, outline.right + 10, outline.bottom};
+    DrawFocusRect(screen, &outline);
+    DrawFocusRect(screen, &larger);
+    EXPECT_EQ(platform::host::ScreenOutlineWindowsCreated(), madeBefore + 1) << "moved and reshaped, not made again";
+
+    DrawFocusRect(screen, &larger);
+    ReleaseDC(nullptr, screen);
+    platform::host::ProcessPendingEvents();
+    EXPECT_EQ(visibleOutlineWindows(), 0) << "the window goes once the drop is handled";
 }
 
 LRESULT plainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

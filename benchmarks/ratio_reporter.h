@@ -1,0 +1,96 @@
+#pragma once
+// The console report of a benchmark program, followed by the ratios of measured times against
+// their yardsticks and the goal each ratio has. With --benchmark_repetitions the median of the
+// repetitions is used (the machine is noisy), else the one measured time.
+
+#include <unistd.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace yardstick {
+
+struct Ratio {
+    std::string label;
+    std::string measured;  // benchmark names, without an aggregate suffix
+    std::string yardstick;
+    double goal = 0;       // the most the ratio may be; 0 when it has none
+};
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter(std::string heading, std::vector<Ratio> ratios)
+        // In colour only on a terminal, so that a report kept in a file reads plainly.
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), heading_(std::move(heading)),
+          ratios_(std::move(ratios))
+    {
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs) {
+            // The name as the ratios give it: the function and its arguments, whatever else is set.
+            auto name = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                name += "/" + run.run_name.args;
+            if (run.run_type == Run::RT_Iteration)
+                times_[name] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\n" << heading_ << "\n";
+        for (const auto& ratio : ratios_)
+            print(out, ratio);
+    }
+
+private:
+    const double* timeOf(const std::string& name) const
+    {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return &median->second;
+        const auto time = times_.find(name);
+        return time == times_.end() ? nullptr : &time->second;
+    }
+
+    void print(std::ostream& out, const Ratio& ratio) const
+    {
+        const double* top = timeOf(ratio.measured);
+        const double* bottom = timeOf(ratio.yardstick);
+        if (!top || !bottom || *bottom <= 0)
+            return;
+        const double value = *top / *bottom;
+        out << "  " << ratio.label << ": " << value;
+        if (ratio.goal > 0)
+            out << "  (goal at most " << ratio.goal << ": " << (value <= ratio.goal ? "met" : "NOT met") << ")";
+        out << "\n";
+    }
+
+    std::string heading_;
+    std::vector<Ratio> ratios_;
+    std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
+};
+
+// Runs the benchmarks of the program with the reporter; the body of main.
+inline int RunWithRatios(int argc, char** argv, RatioReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace yardstick

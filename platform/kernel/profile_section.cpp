@@ -1,0 +1,123 @@
+#include "platform/kernel/profile_section.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "platform/base/text.h"
+#include "platform/kernel/profile_store.h"
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(LPCSTR text)
+{
+    std::string_view view(text);
+    while (!view.empty() && isBlank(view.front()))
+        view.remove_prefix(1);
+    while (!view.empty() && isBlank(view.back()))
+        view.remove_suffix(1);
+    return view;
+}
+
+// memchr, as these run on every write and a byte-by-byte loop costs more on values.
+bool contains(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()); }
+
+bool containsLineBreak(std::string_view text) { return contains(text, '\n') || contains(text, '\r'); }
+
+// Whether a name or value can stand in the file and be read back as written: a line break
+// would split its line, and a key with '=' (or one that starts like a comment or a section
+// header) or a section name with ']' would be read as something else.
+bool storableSection(std::string_view section) { return !containsLineBreak(section) && !contains(section, ']'); }
+
+bool storableKey(std::string_view key)
+{
+    if (key.empty() || key.front() == ';' || key.front() == '[')
+        return false;
+    // One pass: keys are short.
+    return std::none_of(key.begin(), key.end(), [](char c) { return c == '=' || c == '\n' || c == '\r'; });
+}
+
+bool storable(const ProfileChange& change)
+{
+    return change.kind == ProfileChange::Kind::eraseSection || (storableKey(change.key) && !containsLineBreak(change.value));
+}
+
+int leadingNumber(std::string_view text)
+{
+    std::size_t position = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        ++position;
+    long long number = 0;
+    for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
+        number = number * 10 + (text[position] - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            number = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        return static_cast<int>(-number);
+    return number > INT_MAX ? INT_MAX : static_cast<int>(number);
+}
+
+} // namespace
+
+ProfileSection::ProfileSection(LPCSTR file, LPCSTR section)
+{
+    if (!file || !section)
+        return;
+    profile_ = &ProfileStore::instance().find(file);
+    section_ = trimmed(section);
+    sectionStorable_ = storableSection(section_);
+    inWindowsDirectory_ = IsBareFileName(file);
+}
+
+std::optional<std::string_view> ProfileSection::value(LPCSTR key) const
+{
+    if (!profile_ || !key)
+        return std::nullopt;
+    return profile_->file.value(section_, trimmed(key));
+}
+
+int ProfileSection::getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const
+{
+    if (!buffer || size <= 0)
+        return 0;
+    return CopyToBuffer(value(key).value_or(defaultValue ? defaultValue : ""), buffer, size);
+}
+
+UINT ProfileSection::getInt(LPCSTR key, int defaultValue) const
+{
+    const auto found = value(key);
+    return static_cast<UINT>(found ? leadingNumber(*found) : defaultValue);
+}
+
+bool ProfileSection::write(LPCSTR key, LPCSTR value)
+{
+    if (!key)
+        return erase();
+    ProfileChange change;
+    change.section = section_;
+    change.key = trimmed(key);
+    change.kind = value ? ProfileChange::Kind::setValue : ProfileChange::Kind::eraseKey;
+    change.value = value ? value : "";
+    return this->change(change);
+}
+
+bool ProfileSection::erase()
+{
+    ProfileChange change;
+    change.section = section_;
+    change.kind = ProfileChange::Kind::eraseSection;
+    return this->change(change);
+}
+
+bool ProfileSection::change(const ProfileChange& change)
+{
+    return profile_ && sectionStorable_ && storable(change)
+        && ProfileStore::instance().change(*profile_, change, inWindowsDirectory_);
+}
+
+} // namespace platform

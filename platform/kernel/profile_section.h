@@ -1,0 +1,44 @@
+#pragma once
+// A run of reads and writes on one section of one profile file: what a settings file's load or
+// save makes of a burst of profile calls. Each read and write behaves as the profile call of the
+// same name (profile.h): a write is seen by every later read, reaches the disk with its burst
+// and is dropped with it when the burst is refused. The difference is that the file is found
+// and looked at on disk once, when the run is made, instead of at every call: so a run of n
+// calls costs the lookups of n keys and no more. Make one for a run of calls within one turn of
+// the message loop: a change on disk after the run began is not seen by the run's reads.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+struct CachedProfile;
+struct ProfileChange;
+
+class ProfileSection {
+public:
+    // A null file or section gives a run whose reads give their defaults and whose writes fail.
+    ProfileSection(LPCSTR file, LPCSTR section);
+
+    // As GetPrivateProfileString and GetPrivateProfileInt on the run's file and section.
+    int getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const;
+    UINT getInt(LPCSTR key, int defaultValue) const;
+    // As WritePrivateProfileString: a null value deletes the key; false when the change cannot be stored.
+    bool write(LPCSTR key, LPCSTR value);
+    // Deletes the whole section, as WritePrivateProfileString with no key.
+    bool erase();
+
+private:
+    std::optional<std::string_view> value(LPCSTR key) const;
+    bool change(const ProfileChange& change);
+
+    CachedProfile* profile_ = nullptr;
+    std::string section_;
+    bool sectionStorable_ = false;
+    bool inWindowsDirectory_ = false;
+};
+
+} // namespace platform
