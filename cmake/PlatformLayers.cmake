@@ -57,6 +57,12 @@ foreach(area IN LISTS PLATFORM_MODULES ITEMS launcher installer)
         if(NOT CMAKE_MATCH_1 IN_LIST allowed)
           string(APPEND failures "  ${shown}: ${line} (${area} may not use ${CMAKE_MATCH_1})\n")
         endif()
+      elseif(line MATCHES "\"([^\"]*/)")
+        # Program code includes its own tree from the project root; a generated header of the
+        # build has no folder; nothing else may be reached, least of all by a relative path.
+        if(NOT (area STREQUAL "launcher" OR area STREQUAL "installer") OR NOT CMAKE_MATCH_1 MATCHES "^${area}/")
+          string(APPEND failures "  ${shown}: ${line} (${area} includes only the platform's modules it uses)\n")
+        endif()
       elseif(NOT area STREQUAL "host")
         foreach(prefix IN LISTS HOST_ONLY_INCLUDES)
           string(FIND "${line}" "${prefix}" at)

@@ -19,6 +19,9 @@ packages=(
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind
+  # the checking build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer
+  # (their runtimes are in libclang-rt-14-dev), and llvm-symbolizer for readable reports
+  clang-14 libclang-rt-14-dev llvm-14
   # installing and packaging: man pages, desktop entries, the Debian package and its checks
   man-db groff-base desktop-file-utils dpkg-dev lintian
 )

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "launcher/applist/fixed_text.h"
+#include "platform/base/text_limits.h"
 #include "platform/base/types.h"
 
 class AppButton;
@@ -17,12 +18,18 @@ inline constexpr std::size_t StoredTitleCharacters = 22;
 inline constexpr std::size_t LoadedTitleCharacters = 23;
 inline constexpr std::size_t TitleFieldSize = 4 * StoredTitleCharacters + 1;
 
-// An entry's texts as the settings file holds them, when its command line or working directory
-// is longer than its field takes.
+// An entry's texts as the settings file holds them, when one of them is longer than its field.
 struct OverlongTexts {
     std::string commandLine;
     std::string workDir;
     std::string iconFile;
+
+    // A command line or working directory held cut would start the wrong thing.
+    bool startable() const
+    {
+        constexpr auto limit = static_cast<std::size_t>(platform::MaxPathLength);
+        return commandLine.size() <= limit && workDir.size() <= limit;
+    }
 };
 
 struct AppData {
@@ -33,10 +40,11 @@ struct AppData {
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;
+    bool DropFiles = false; // files dropped on the button start the program with them
     HICON Icon = nullptr;
     AppButton* Button = nullptr;
-    // Set when the settings file held a longer command line or working directory than its field
-    // takes: the fields hold them cut, so the entry is never started, and a save writes back
-    // what the file held, so nothing of it is lost.
+    // Set when the settings file held a longer text than its field takes: the fields hold it
+    // cut, a save writes back what the file held, so nothing of it is lost, and a command line
+    // or working directory held cut is never started.
     std::optional<OverlongTexts> overlong;
 };

@@ -31,6 +31,7 @@ namespace {
 constexpr char SettingsFile[] = "kelvane.ini";
 constexpr char Section[] = "Applications";
 constexpr int DefaultButtonPosition = 10;
+constexpr char AcceptsFilesValue[] = "1";
 
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
@@ -65,19 +66,6 @@ using ProbedValue = char[platform::OverlongProbeSize];
 
 bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
 
-// The whole text of a key whose value did not fit the probe (an empty text for a missing key).
-std::string readWhole(const platform::ProfileSection& section, const char* name, int entry)
-{
-    std::string value(4 * sizeof(ProbedValue), '\0');
-    for (;;) {
-        const int length = section.getString(EntryKey(name, entry), "", value.data(), static_cast<int>(value.size()));
-        if (static_cast<std::size_t>(length) + 1 < value.size()) {
-            value.resize(static_cast<std::size_t>(length));
-            return value;
-        }
-        value.resize(2 * value.size());
-    }
-}
 
 // The key's text into value; false when the key is missing.
 bool readText(const platform::ProfileSection& section, const char* name, int entry, ProbedValue& value)
@@ -105,13 +93,16 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     record.ButtonX = readInteger(section, "ButtonX", entry, DefaultButtonPosition);
     record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
     const bool hasIconFile = readText(section, "IconFile", entry, value);
+    const bool iconFileTooLong = hasIconFile && tooLongForAField(value);
     CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
     record.IconIndex = readInteger(section, "IconIndex", entry, 0);
-    if (tooLongForAField(commandLine) || tooLongForAField(workDir)) {
-        std::string wholeCommandLine = readWhole(section, "App", entry);
-        std::string wholeIconFile = hasIconFile ? readWhole(section, "IconFile", entry) : wholeCommandLine;
-        record.overlong = OverlongTexts{std::move(wholeCommandLine), readWhole(section, "WorkDir", entry),
-            std::move(wholeIconFile)};
+    // Only the value 1 accepts files: a missing key, or anything else, does not.
+    record.DropFiles = readText(section, "DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
+    if (tooLongForAField(commandLine) || tooLongForAField(workDir) || iconFileTooLong) {
+        const auto whole = [&](const char* name) { return section.text(EntryKey(name, entry)).value_or(""); };
+        std::string wholeCommandLine = whole("App");
+        std::string wholeIconFile = hasIconFile ? whole("IconFile") : wholeCommandLine;
+        record.overlong = OverlongTexts{std::move(wholeCommandLine), whole("WorkDir"), std::move(wholeIconFile)};
     }
 }
 
@@ -125,7 +116,9 @@ bool writeInteger(platform::ProfileSection& section, const char* name, int entry
     return writeText(section, name, entry, DecimalText(value));
 }
 
-// Writes every key of the entry, in the file's order; true when all of them were stored.
+// Writes every key of the entry, in the file's order; true when all of them were stored. An
+// entry that does not accept files has no DropFiles key, so files written before it existed
+// are saved as they were.
 bool writeEntry(platform::ProfileSection& section, int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
@@ -138,6 +131,7 @@ bool writeEntry(platform::ProfileSection& section, int entry, const AppData& rec
         writeInteger(section, "ButtonY", entry, position.y),
         writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
         writeInteger(section, "IconIndex", entry, record.IconIndex),
+        !record.DropFiles || writeText(section, "DropFiles", entry, AcceptsFilesValue),
     };
     return std::ranges::all_of(stored, std::identity {});
 }

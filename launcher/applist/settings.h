@@ -1,6 +1,7 @@
 #pragma once
 // The application list's settings file: kelvane.ini in the Windows directory, section
-// [Applications], seven keys per entry numbered from 1 in list order.
+// [Applications], seven keys per entry numbered from 1 in list order, and an eighth,
+// DropFiles<n>=1, for an entry that accepts dropped files.
 //
 // Both procedures run inside the manager dialog: manager owns every message box shown, its
 // program combo box lists the command lines, and its parent (the host window) makes the desktop

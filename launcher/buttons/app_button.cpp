@@ -7,11 +7,13 @@
 #include "launcher/applist/array.h"
 #include "launcher/buttons/button_placement.h"
 #include "launcher/buttons/button_record_lookup.h"
+#include "launcher/buttons/dropped_files.h"
 #include "launcher/buttons/launching.h"
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
 #include "platform/gdi/device_context.h"
+#include "platform/shell/drag_drop.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
@@ -35,6 +37,7 @@ AppButton::AppButton(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title
     Attr.X = app.ButtonX;
     Attr.Y = app.ButtonY;
     Icon.reset(app.Icon);
+    AcceptsFiles = app.DropFiles;
     Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2;
     Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2;
     // Only the right and bottom edges keep a button on the screen; it may stick out left and up,
@@ -50,6 +53,13 @@ AppButton::~AppButton()
 {
     if (Dragging)
         ToggleOutline();
+}
+
+void AppButton::SetupWindow()
+{
+    TFrameWindow::SetupWindow();
+    if (AcceptsFiles)
+        DragAcceptFiles(GetHandle(), TRUE);
 }
 
 LPCSTR AppButton::GetClassName() { return FrameClassName(GetModule()); }
@@ -69,6 +79,7 @@ const TResponseTable& AppButton::GetResponseTable() const
             ev::KeyDown(&AppButton::EvKeyDown),
             ev::SetFocus(&AppButton::EvSetFocus),
             ev::KillFocus(&AppButton::EvKillFocus),
+            ev::DropFiles(&AppButton::EvDropFiles),
             ev::Message(WM_DISPLAYCHANGE, &AppButton::EvDisplayChange),
         },
         &TFrameWindow::ResponseTable());
@@ -79,6 +90,15 @@ void AppButton::EvLButtonDblClk(UINT, const TPoint&)
 {
     if (const AppData* app = AppListRecord(ButtonRecordIndex(GetHandle())))
         LaunchApplication(*app);
+}
+
+// Only a button that accepts files is sent drops: it starts its program as a double-click does,
+// with the dropped files after the stored parameters.
+void AppButton::EvDropFiles(HDROP drop)
+{
+    const std::vector<std::string> files = TakeDroppedFiles(drop);
+    if (const AppData* app = AppListRecord(ButtonRecordIndex(GetHandle())); app && !files.empty())
+        LaunchApplication(*app, files);
 }
 
 void AppButton::EvClose() {}

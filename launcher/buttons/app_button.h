@@ -1,7 +1,8 @@
 #pragma once
 // A desktop button: a small framed pop-up that shows one application's icon. A double-click
 // or Enter starts the application, the left button drags it, the right button shows its title,
-// Tab and Shift+Tab walk the buttons in list order, and F2 brings up the manager.
+// Tab and Shift+Tab walk the buttons in list order, and F2 brings up the manager. The button of
+// an entry that accepts files takes files dropped on it and starts the application with them.
 
 #include <cstdint>
 #include <memory>
@@ -10,12 +11,13 @@
 
 class AppButton : public TFrameWindow {
 public:
-    // Takes its position and icon from the record CurrentApp designates; the button owns the
-    // icon from now on.
+    // Takes its position, icon and whether it accepts files from the record CurrentApp
+    // designates; the button owns the icon from now on.
     AppButton(TWindow* parent, LPCSTR title);
     ~AppButton() override;
 
 protected:
+    void SetupWindow() override;
     LPCSTR GetClassName() override;
     const TResponseTable& GetResponseTable() const override;
 
@@ -30,6 +32,7 @@ protected:
     void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
     void EvSetFocus(HWND lostFocus);
     void EvKillFocus(HWND gainedFocus);
+    void EvDropFiles(HDROP drop);
     LRESULT EvDisplayChange(WPARAM bitsPerPixel, LPARAM size);
 
 private:
@@ -64,5 +67,6 @@ private:
     FocusRectangle FocusRect{};
     std::unique_ptr<HDC__, ScreenDCRelease> ScreenDC;
     std::int8_t CaptureCount = 0;
+    bool AcceptsFiles = false;
     TFrameWindow* TitlePopup = nullptr; // a child in the window tree, which owns it
 };

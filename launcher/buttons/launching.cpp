@@ -6,16 +6,17 @@
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
 #include "platform/base/text_limits.h"
+#include "platform/shell/parameter_quoting.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/shell/start_failure_report.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
-void LaunchApplication(const AppData& app)
+void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles)
 {
-    if (app.overlong) {
-        platform::ReportFailedStart(app.CommandLine,
+    if (app.overlong && !app.overlong->startable()) {
+        platform::ReportFailedStart(app.overlong->commandLine,
             "its command line or working directory in kelvane.ini is longer than "
                 + std::to_string(platform::MaxPathLength) + " bytes, and it is not started cut");
         return;
@@ -29,6 +30,9 @@ void LaunchApplication(const AppData& app)
     char directory[sizeof app.WorkDir];
     std::strcpy(directory, app.WorkDir);
 
-    ShellExecute(nullptr, nullptr, program.c_str(), parameters.c_str(), directory, SW_SHOW);
+    const std::string parameterText =
+        droppedFiles.empty() ? parameters : platform::AppendParameters(parameters, droppedFiles);
+
+    ShellExecute(nullptr, nullptr, program.c_str(), parameterText.c_str(), directory, SW_SHOW);
     SetCursor(previousCursor);
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Starting an application from its desktop button.
 
+#include <span>
+#include <string>
+
 struct AppData;
 
 // Starts the record's program through the shell, with the rest of its command line as the
-// parameters, in its working directory, under the hourglass. A failed start shows nothing on
+// parameters, in its working directory, under the hourglass. Files dropped on the button follow
+// the stored parameters, each as one argument exactly as given. A failed start shows nothing on
 // screen; the shell writes why on standard error. A record whose command line or working
 // directory was cut when it was loaded is never started.
-void LaunchApplication(const AppData& app);
+void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles = {});

@@ -9,6 +9,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/help/win_help.h"
+#include "platform/shell/drag_drop.h"
 #include "platform/owl/combo_box.h"
 #include "platform/owl/edit.h"
 #include "platform/owl/static.h"
@@ -87,6 +88,7 @@ const TResponseTable& AppEntry::GetResponseTable() const
             ev::PaintIcon(&AppEntry::EvPaintIcon),
             ev::Message(UM_BUTTONFOCUS, &AppEntry::EvButtonFocus),
             ev::SysCommand(&AppEntry::EvSysCommand),
+            ev::DropFiles(&AppEntry::EvDropFiles),
         },
         &TDialog::ResponseTable());
     return table;
@@ -99,7 +101,7 @@ bool AppEntry::EvInitDialog(HWND focus)
     // The class icon is what the platform shows for the minimised dialog.
     SetClassLongPtr(dialog, GCW_HICON, reinterpret_cast<std::uintptr_t>(AppIcon));
     SetWindowText(dialog, "Kelvane v2.0");
-    EnableWindow(GetDlgItem(dialog, IDC_DROPFILES), FALSE);
+    DragAcceptFiles(dialog, TRUE);
     platform::CentreOnDesktop(dialog);
     addSystemMenuItems();
     ManagerHwnd = dialog;
@@ -157,7 +159,15 @@ void AppEntry::showEntry(const AppData& record)
     IconChoice.Index = record.IconIndex;
     CopyToField(IconChoice.File, record.IconFile);
     showPosition(record.ButtonX, record.ButtonY);
+    showAcceptsFiles(record.DropFiles);
 }
+
+void AppEntry::showAcceptsFiles(bool accepts)
+{
+    CheckDlgButton(GetHandle(), IDC_DROPFILES, accepts ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool AppEntry::acceptsFilesChecked() const { return IsDlgButtonChecked(GetHandle(), IDC_DROPFILES) == BST_CHECKED; }
 
 // A negative coordinate shows as the 16-bit unsigned number it is stored as.
 void AppEntry::showPosition(std::int16_t x, std::int16_t y)

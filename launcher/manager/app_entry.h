@@ -39,12 +39,20 @@ protected:
     void EvPaintIcon();
     LRESULT EvButtonFocus(WPARAM button, LPARAM);
     void EvSysCommand(UINT command, const TPoint& point);
+    // A program file dropped on the dialog fills the fields as Browse does; of several files,
+    // the first counts.
+    void EvDropFiles(HDROP drop);
 
 private:
     void addSystemMenuItems();
-    // The record's title, directory, icon file and button position in the fields, and its icon
-    // as the icon choice.
+    // The record's title, directory, icon file, button position and whether it accepts files
+    // in the fields, and its icon as the icon choice.
     void showEntry(const AppData& record);
+    void showAcceptsFiles(bool accepts);
+    bool acceptsFilesChecked() const;
+    // What Browse does with the program it was given: the program field, default title and
+    // directory, and the icon source.
+    void fillFromProgram(LPCSTR path);
     void showPosition(std::int16_t x, std::int16_t y);
     void enableEntryCommands(bool enable);
     // The command line in the program field and its program part; false, after telling the

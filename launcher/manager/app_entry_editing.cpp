@@ -3,6 +3,7 @@
 // entries of the program list and the desktop buttons in step.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -16,6 +17,7 @@
 #include "launcher/applist/program_names.h"
 #include "launcher/buttons/app_button.h"
 #include "launcher/buttons/button_record_lookup.h"
+#include "launcher/buttons/dropped_files.h"
 #include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_entry.h"
 #include "launcher/manager/app_entry.h"
@@ -48,6 +50,7 @@ void AppEntry::EvProgramSelChange()
 {
     SelectedIndex = static_cast<std::int16_t>(ProgramBox->GetSelIndex());
     if (SelectedIndex < 0) {
+        showAcceptsFiles(false);
         MessageBeep(0);
         return;
     }
@@ -67,8 +70,25 @@ void AppEntry::CmBrowse()
     CurrentDirectory(directory);
     char path[PathBufferSize] = "";
     FillOpenFileName(GetHandle(), ProgramFilter, path, directory, nullptr);
-    if (!GetOpenFileName(&OpenFileRecord))
+    if (GetOpenFileName(&OpenFileRecord))
+        fillFromProgram(path);
+}
+
+void AppEntry::EvDropFiles(HDROP drop)
+{
+    const std::vector<std::string> files = TakeDroppedFiles(drop);
+    if (files.empty())
         return;
+    // A path longer than the program field holds is one Browse could not have given.
+    if (files.front().size() >= PathBufferSize) {
+        MessageBeep(0);
+        return;
+    }
+    fillFromProgram(files.front().c_str());
+}
+
+void AppEntry::fillFromProgram(LPCSTR path)
+{
     const std::string program = QuotedProgram(path);
     ProgramBox->SetText(program.c_str());
     char title[TitleFieldSize];
@@ -129,6 +149,7 @@ void AppEntry::CmAdd()
     else
         chooseIconSource(program, program, added.IconFile);
     added.IconIndex = IconChoice.Index;
+    added.DropFiles = acceptsFilesChecked();
 
     enableEntryCommands(true);
     SettingsChanged = 1;
@@ -155,6 +176,7 @@ void AppEntry::CmModify()
     WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
     record.IconIndex = IconChoice.Index;
     IconFileText->GetText(record.IconFile, PathBufferSize);
+    record.DropFiles = acceptsFilesChecked();
     record.overlong.reset();
     SettingsChanged = 1;
 
@@ -185,6 +207,7 @@ void AppEntry::CmDelete()
     WorkDirEdit->SetText("");
     IconFileText->SetText("");
     showPosition(0, 0);
+    showAcceptsFiles(false);
     if (AppList->Count() == 0) {
         CurrentApp = nullptr;
         enableEntryCommands(false);

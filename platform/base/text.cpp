@@ -101,7 +101,8 @@ int CopyToBuffer(std::string_view text, char* buffer, int size)
     if (!buffer || size <= 0)
         return 0;
     const auto copied = CutToBytes(text, static_cast<std::size_t>(size - 1));
-    std::memcpy(buffer, copied.data(), copied.size());
+    // std::copy: an empty text's data() may be null, which memcpy must not be given.
+    std::copy(copied.begin(), copied.end(), buffer);
     buffer[copied.size()] = '\0';
     return static_cast<int>(copied.size());
 }

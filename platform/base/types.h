@@ -31,6 +31,7 @@ struct HDC__;
 struct HGDIOBJ__;
 struct HMENU__;
 struct HGLOBAL__;
+struct HDROP__;
 struct HMONITOR__;
 
 using HWND = HWND__*;
@@ -44,6 +45,7 @@ using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
 using HMENU = HMENU__*;
 using HGLOBAL = HGLOBAL__*;
+using HDROP = HDROP__*;
 using HMONITOR = HMONITOR__*;
 
 struct RECT {

@@ -1,5 +1,6 @@
 #include "platform/host/image_decoding.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -56,11 +57,17 @@ std::optional<Image> DecodePictureFile(const std::string& path, int side)
 {
     EnsureApplication();
     const QString file = ToHostText(path);
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > largestPictureFileBytes)
+        return std::nullopt;
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format == "svg" || format == "svgz")
         return RenderSvgFile(file, side);
+    const QSize size = reader.size();
+    if (size.width() > largestPictureSide || size.height() > largestPictureSide)
+        return std::nullopt;
     if (format == "png" || format == "xpm")
         return ImageFromQImage(reader.read());
     return std::nullopt;

@@ -16,8 +16,14 @@ namespace platform::host {
 // A PNG stream at its own size; nothing when it does not decode.
 std::optional<Image> DecodePngBytes(std::span<const std::byte> png);
 
+// Picture files are read whole, so only regular files up to largestPictureFileBytes are read, and
+// pictures beyond largestPictureSide on a side are not decoded.
+inline constexpr long long largestPictureFileBytes = 4 << 20;
+inline constexpr int largestPictureSide = 1024;
+
 // The picture in a PNG or XPM file at its own size, or an SVG file rendered to fit side x side;
-// nothing for any other kind of file (told by its content) or one that does not decode.
+// nothing for any other kind of file (told by its content), a file or picture beyond the bounds
+// above, or one that does not decode.
 std::optional<Image> DecodePictureFile(const std::string& path, int side);
 
 // The toolkit's picture in the platform's form; nothing for a null picture.

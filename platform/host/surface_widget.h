@@ -28,10 +28,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A window that accepts files takes a drag that carries at least one local file, as a
+    // copy, and reports the drop as input; any other drag is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     HWND window_;
     QImage pixels_;
+    bool dragCarriesFiles_ = false; // read once when a drag enters, not at every move
 };
 
 // The surface widget that a host widget belongs to (itself or its nearest ancestor), or null.

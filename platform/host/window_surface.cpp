@@ -1,6 +1,8 @@
 #include "platform/host/window_surface.h"
 
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QPaintEvent>
@@ -8,6 +10,8 @@
 
 #include "platform/host/application.h"
 #include "platform/host/canvas.h"
+#include "platform/host/dropped_files.h"
+#include "platform/host/input_sink.h"
 #include "platform/host/look.h"
 #include "platform/host/non_client_painter.h"
 #include "platform/host/surface_widget.h"
@@ -27,6 +31,49 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), pixels_, event->rect());
+}
+
+namespace {
+
+// Dropped files are copied, as far as the drag source is concerned: nothing is taken from it.
+void acceptAsCopy(QDropEvent& event)
+{
+    if (event.possibleActions() & Qt::CopyAction) {
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        event.acceptProposedAction();
+    }
+}
+
+} // namespace
+
+void SurfaceWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragCarriesFiles_ = !LocalFilesOf(*event->mimeData()).empty();
+    dragMoveEvent(event);
+}
+
+void SurfaceWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dragCarriesFiles_)
+        acceptAsCopy(*event);
+    else
+        event->ignore();
+}
+
+void SurfaceWidget::dropEvent(QDropEvent* event)
+{
+    std::vector<std::string> files = LocalFilesOf(*event->mimeData());
+    if (files.empty()) {
+        event->ignore();
+        return;
+    }
+    acceptAsCopy(*event);
+    // The program takes the drop from its queue: the drag source has its answer at once.
+    const QPoint at = mapToGlobal(event->position().toPoint());
+    ReportInput(InputEvent{.kind = InputKind::FileDrop, .window = window_, .screen = POINT{at.x(), at.y()},
+        .files = std::move(files)});
 }
 
 void SurfaceWidget::resizePixels(const QSize& wanted)
@@ -144,6 +191,12 @@ void WindowSurface::setWaitCursor(bool waiting)
         widget_->setCursor(Qt::WaitCursor);
     else
         widget_->unsetCursor();
+}
+
+void WindowSurface::setAcceptsFiles(bool accepts)
+{
+    if (widget_->acceptDrops() != accepts)
+        widget_->setAcceptDrops(accepts);
 }
 
 void WindowSurface::setClientOrigin(POINT origin) { widget_->clientOrigin = origin; }

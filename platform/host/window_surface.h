@@ -51,6 +51,8 @@ public:
     void startSystemMove();
     void startSystemResize();
     void setWaitCursor(bool waiting);
+    // Whether drags of files dropped on the surface are taken (and reported as FileDrop input).
+    void setAcceptsFiles(bool accepts);
 
     // Where the client area starts inside the surface.
     void setClientOrigin(POINT origin);

@@ -1,8 +1,10 @@
 #include "platform/iconformat/icon_best_fit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 
+#include "platform/iconformat/icon_image_decoding.h"
 #include "platform/iconformat/icon_image_header.h"
 
 namespace platform {
@@ -16,20 +18,37 @@ auto FitRank(const IconImageHeader& header, int side)
     return std::make_tuple(distance, -header.bitCount, smaller);
 }
 
+struct Candidate {
+    ByteRange image;
+    IconImageHeader header;
+};
+
+std::optional<IconImageHeader> HeaderOf(const IconBytes& file, ByteRange image)
+{
+    if (image.length > largestIconImageBytes)
+        return std::nullopt;
+    const auto head = file.copy({image.offset, std::min<std::uint64_t>(image.length, iconImageHeaderBytes)});
+    return ReadIconImageHeader(head);
+}
+
 } // namespace
 
-std::optional<std::size_t> ChooseBestFitImage(const std::vector<std::span<const std::byte>>& images, int side)
+std::optional<Image> DecodeBestFitImage(const IconBytes& file, const std::vector<ByteRange>& images, int side)
 {
-    std::optional<std::size_t> best;
-    std::optional<IconImageHeader> bestHeader;
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto header = ReadIconImageHeader(images[i]);
-        if (header && (!bestHeader || FitRank(*header, side) < FitRank(*bestHeader, side))) {
-            best = i;
-            bestHeader = header;
-        }
+    std::vector<Candidate> candidates;
+    for (const auto& image : images) {
+        if (const auto header = HeaderOf(file, image))
+            candidates.push_back({image, *header});
     }
-    return best;
+    std::stable_sort(candidates.begin(), candidates.end(), [side](const Candidate& left, const Candidate& right) {
+        return FitRank(left.header, side) < FitRank(right.header, side);
+    });
+    for (const auto& candidate : candidates) {
+        auto decoded = DecodeIconImage(file.copy(candidate.image), side);
+        if (decoded && !IsBlankImage(*decoded))
+            return decoded;
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -30,23 +30,25 @@ struct BitmapLayout {
     std::size_t maskRowBytes = 0;
 };
 
-std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib, const IconByteView& bytes)
+// From the header alone: where the parts lie, not whether the bytes hold them.
+std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib)
 {
+    const IconByteView bytes(dib);
     const auto header = ReadIconImageHeader(dib);
     if (!header || header->encoding != IconImageEncoding::Dib)
         return std::nullopt;
     const int bitCount = header->bitCount;
     const bool supportedDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24 || bitCount == 32;
-    if (!supportedDepth || bytes.Dword(16) != uncompressed)
+    if (!supportedDepth || bytes.dword(16) != uncompressed)
         return std::nullopt;
 
     BitmapLayout layout;
     layout.width = header->width;
     layout.height = header->height;
     layout.bitCount = bitCount;
-    layout.paletteOffset = bytes.Dword(0);
+    layout.paletteOffset = bytes.dword(0);
     if (bitCount <= 8) {
-        const std::size_t coloursUsed = bytes.Dword(32);
+        const std::size_t coloursUsed = bytes.dword(32);
         const std::size_t fullPalette = std::size_t {1} << bitCount;
         if (coloursUsed > fullPalette)
             return std::nullopt;
@@ -57,16 +59,19 @@ std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib, const IconB
     layout.colourRowBytes = RowBytes(layout.width, bitCount);
     layout.maskOffset = layout.colourOffset + layout.colourRowBytes * rows;
     layout.maskRowBytes = RowBytes(layout.width, 1);
-    if (!bytes.Contains(layout.paletteOffset, 0) || !bytes.Contains(layout.maskOffset, layout.maskRowBytes * rows))
-        return std::nullopt;
     return layout;
+}
+
+std::size_t EndOf(const BitmapLayout& layout)
+{
+    return layout.maskOffset + layout.maskRowBytes * static_cast<std::size_t>(layout.height);
 }
 
 std::vector<std::uint32_t> PaletteOf(const IconByteView& bytes, const BitmapLayout& layout)
 {
     std::vector<std::uint32_t> palette(layout.paletteSize);
     for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = opaque | (bytes.Dword(layout.paletteOffset + i * 4) & 0x00FFFFFFu);
+        palette[i] = opaque | (bytes.dword(layout.paletteOffset + i * 4) & 0x00FFFFFFu);
     return palette;
 }
 
@@ -77,14 +82,14 @@ std::uint32_t ColourAt(const IconByteView& row, int x, const BitmapLayout& layou
     const auto column = static_cast<std::size_t>(x);
     switch (layout.bitCount) {
     case 24:
-        return opaque | std::uint32_t {row.Byte(column * 3 + 2)} << 16 | std::uint32_t {row.Byte(column * 3 + 1)} << 8
-            | row.Byte(column * 3);
+        return opaque | std::uint32_t {row.byte(column * 3 + 2)} << 16 | std::uint32_t {row.byte(column * 3 + 1)} << 8
+            | row.byte(column * 3);
     case 32:
-        return row.Dword(column * 4);
+        return row.dword(column * 4);
     default: {
         const std::size_t bit = column * layout.bitCount;
         const int shift = 8 - layout.bitCount - static_cast<int>(bit % 8);
-        const unsigned index = (row.Byte(bit / 8) >> shift) & ((1u << layout.bitCount) - 1);
+        const unsigned index = (row.byte(bit / 8) >> shift) & ((1u << layout.bitCount) - 1);
         // An index past a short colour table shows black.
         return index < palette.size() ? palette[index] : opaque;
     }
@@ -93,7 +98,7 @@ std::uint32_t ColourAt(const IconByteView& row, int x, const BitmapLayout& layou
 
 bool MaskBitSet(const IconByteView& maskRow, int x)
 {
-    return (maskRow.Byte(static_cast<std::size_t>(x) / 8) >> (7 - x % 8)) & 1;
+    return (maskRow.byte(static_cast<std::size_t>(x) / 8) >> (7 - x % 8)) & 1;
 }
 
 } // namespace
@@ -102,8 +107,8 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
 {
     const IconByteView bytes(dib);
     try {
-        const auto layout = LayoutOf(dib, bytes);
-        if (!layout)
+        const auto layout = LayoutOf(dib);
+        if (!layout || !bytes.contains(0, EndOf(*layout)))
             return std::nullopt;
         const auto palette = PaletteOf(bytes, *layout);
         const auto width = static_cast<std::size_t>(layout->width);
@@ -111,8 +116,8 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
         std::vector<bool> masked(image.pixels.size());
         for (int y = 0; y < layout->height; ++y) {
             const auto storedRow = static_cast<std::size_t>(layout->height - 1 - y);
-            const IconByteView colours(bytes.Slice(layout->colourOffset + storedRow * layout->colourRowBytes, layout->colourRowBytes));
-            const IconByteView mask(bytes.Slice(layout->maskOffset + storedRow * layout->maskRowBytes, layout->maskRowBytes));
+            const IconByteView colours(bytes.slice(layout->colourOffset + storedRow * layout->colourRowBytes, layout->colourRowBytes));
+            const IconByteView mask(bytes.slice(layout->maskOffset + storedRow * layout->maskRowBytes, layout->maskRowBytes));
             for (int x = 0; x < layout->width; ++x) {
                 const auto at = static_cast<std::size_t>(y) * width + x;
                 image.pixels[at] = ColourAt(colours, x, *layout, palette);
@@ -129,6 +134,14 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
     } catch (const MalformedIconData&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::size_t> IconBitmapSize(std::span<const std::byte> dib)
+{
+    const auto layout = LayoutOf(dib);
+    if (!layout)
+        return std::nullopt;
+    return EndOf(*layout);
 }
 
 } // namespace platform

@@ -17,4 +17,8 @@ namespace platform {
 // or truncated bitmap.
 std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib);
 
+// The bytes the bitmap takes by its own header (the header, colour table, colour bitmap and
+// mask), read from its first iconImageHeaderBytes; nothing when it is no bitmap that decodes.
+std::optional<std::size_t> IconBitmapSize(std::span<const std::byte> dib);
+
 } // namespace platform

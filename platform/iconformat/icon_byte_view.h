@@ -20,26 +20,26 @@ public:
 
     std::size_t size() const { return bytes_.size(); }
 
-    bool Contains(std::size_t offset, std::size_t length) const
+    bool contains(std::size_t offset, std::size_t length) const
     {
         return offset <= bytes_.size() && length <= bytes_.size() - offset;
     }
 
-    std::span<const std::byte> Slice(std::size_t offset, std::size_t length) const
+    std::span<const std::byte> slice(std::size_t offset, std::size_t length) const
     {
-        if (!Contains(offset, length))
+        if (!contains(offset, length))
             throw MalformedIconData();
         return bytes_.subspan(offset, length);
     }
 
-    std::uint8_t Byte(std::size_t offset) const { return std::to_integer<std::uint8_t>(Slice(offset, 1)[0]); }
+    std::uint8_t byte(std::size_t offset) const { return std::to_integer<std::uint8_t>(slice(offset, 1)[0]); }
 
-    std::uint16_t Word(std::size_t offset) const { return static_cast<std::uint16_t>(LittleEndian(Slice(offset, 2))); }
+    std::uint16_t word(std::size_t offset) const { return static_cast<std::uint16_t>(littleEndian(slice(offset, 2))); }
 
-    std::uint32_t Dword(std::size_t offset) const { return LittleEndian(Slice(offset, 4)); }
+    std::uint32_t dword(std::size_t offset) const { return littleEndian(slice(offset, 4)); }
 
 private:
-    static std::uint32_t LittleEndian(std::span<const std::byte> bytes)
+    static std::uint32_t littleEndian(std::span<const std::byte> bytes)
     {
         std::uint32_t value = 0;
         for (std::size_t i = bytes.size(); i-- > 0;)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/iconformat/icon_best_fit.h"
 #include "platform/iconformat/icon_byte_view.h"
@@ -16,24 +17,23 @@ namespace {
 constexpr std::uint16_t dosSignature = 0x5A4D; // "MZ"
 constexpr std::size_t newHeaderOffsetField = 0x3C;
 
-bool HasDosSignature(const IconByteView& bytes) { return bytes.Contains(0, 2) && bytes.Word(0) == dosSignature; }
+bool HasDosSignature(const IconByteView& bytes) { return bytes.contains(0, 2) && bytes.word(0) == dosSignature; }
 
-IconList IcoFileIcons(const IconByteView& bytes, const std::shared_ptr<const std::vector<std::byte>>& file)
+IconList IcoFileIcons(const IconBytes& file)
 {
-    const auto images = IcoFileImages(bytes);
-    const auto best = ChooseBestFitImage(images, extractedIconSide);
-    if (!best)
+    auto icon = DecodeBestFitImage(file, IcoFileImages(file), extractedIconSide);
+    if (!icon)
         return {};
-    return {ChosenIconImage {file, images[*best]}};
+    return {std::move(*icon)};
 }
 
-IconList ModuleIcons(const IconByteView& bytes, const std::shared_ptr<const std::vector<std::byte>>& file)
+IconList ModuleIcons(const IconBytes& file)
 {
-    const std::size_t newHeader = bytes.Dword(newHeaderOffsetField);
-    if (HasPeSignature(bytes, newHeader))
-        return IconsFromGroups(ReadPeIconResources(bytes, newHeader), file);
-    if (HasNeSignature(bytes, newHeader))
-        return IconsFromGroups(ReadNeIconResources(bytes, newHeader), file);
+    const std::uint64_t newHeader = file.dword(newHeaderOffsetField);
+    if (HasPeSignature(file, newHeader))
+        return IconsFromGroups(file, ReadPeIconResources(file, newHeader));
+    if (HasNeSignature(file, newHeader))
+        return IconsFromGroups(file, ReadNeIconResources(file, newHeader));
     return {};
 }
 
@@ -44,13 +44,11 @@ bool StartsLikeIconContainer(std::span<const std::byte> head)
     return HasIcoSignature(head) || HasDosSignature(IconByteView(head));
 }
 
-IconList ReadIconContainer(const std::shared_ptr<const std::vector<std::byte>>& file)
+IconList ReadIconContainer(const IconBytes& file)
 {
-    const IconByteView bytes(*file);
     try {
-        auto icons = HasIcoSignature(*file) ? IcoFileIcons(bytes, file) : ModuleIcons(bytes, file);
-        const bool anyImage = std::any_of(icons.begin(), icons.end(), [](const auto& icon) { return icon.has_value(); });
-        return anyImage ? icons : IconList {};
+        const auto head = file.copy({0, std::min<std::uint64_t>(file.size(), 4)});
+        return HasIcoSignature(head) ? IcoFileIcons(file) : ModuleIcons(file);
     } catch (const MalformedIconData&) {
         return {};
     }

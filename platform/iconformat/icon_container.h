@@ -2,10 +2,9 @@
 // Files that hold icons of their own: .ico files, and PE and NE programs and libraries.
 
 #include <cstddef>
-#include <memory>
 #include <span>
-#include <vector>
 
+#include "platform/iconformat/icon_bytes.h"
 #include "platform/iconformat/icon_list.h"
 
 namespace platform {
@@ -16,7 +15,7 @@ bool StartsLikeIconContainer(std::span<const std::byte> head);
 
 // An .ico file holds one icon; a PE or NE module one per icon group. No icons for a DOS program
 // without a PE or NE part, or for a file that is malformed or truncated anywhere the icons'
-// directories reach, or none of whose icons has an image that could be used.
-IconList ReadIconContainer(const std::shared_ptr<const std::vector<std::byte>>& file);
+// directories reach, or that takes more reading than any real one (IconBytes::readLimit).
+IconList ReadIconContainer(const IconBytes& file);
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "platform/iconformat/icon_best_fit.h"
-#include "platform/iconformat/icon_byte_view.h"
 
 namespace platform {
 namespace {
@@ -13,7 +12,7 @@ constexpr std::size_t groupHeaderSize = 6;
 constexpr std::size_t groupEntrySize = 14;
 constexpr std::uint16_t iconGroupType = 1;
 
-using IconImages = std::unordered_map<std::uint16_t, std::span<const std::byte>>;
+using IconImages = std::unordered_map<std::uint16_t, ByteRange>;
 
 IconImages ImagesById(const std::vector<IconResource>& resources)
 {
@@ -28,16 +27,18 @@ IconImages ImagesById(const std::vector<IconResource>& resources)
 // The images a group names that the module has. Every entry read spends one unit of budget:
 // groups sharing or overlapping their bytes could otherwise name far more entries than fit in
 // the module.
-std::vector<std::span<const std::byte>> GroupImages(const IconByteView& group, const IconImages& images, std::size_t& budget)
+std::vector<ByteRange> GroupImages(const IconBytes& module, ByteRange group, const IconImages& images, std::size_t& budget)
 {
-    const std::size_t count = group.Word(4);
-    if (group.Word(0) != 0 || group.Word(2) != iconGroupType || !group.Contains(groupHeaderSize, count * groupEntrySize)
-        || count > budget)
+    if (group.length < groupHeaderSize)
+        throw MalformedIconData();
+    const std::size_t count = module.word(group.offset + 4);
+    if (module.word(group.offset) != 0 || module.word(group.offset + 2) != iconGroupType
+        || groupHeaderSize + count * groupEntrySize > group.length || count > budget)
         throw MalformedIconData();
     budget -= count;
-    std::vector<std::span<const std::byte>> named;
+    std::vector<ByteRange> named;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto found = images.find(group.Word(groupHeaderSize + i * groupEntrySize + 12));
+        const auto found = images.find(module.word(group.offset + groupHeaderSize + i * groupEntrySize + 12));
         if (found != images.end())
             named.push_back(found->second);
     }
@@ -46,20 +47,18 @@ std::vector<std::span<const std::byte>> GroupImages(const IconByteView& group, c
 
 } // namespace
 
-IconList IconsFromGroups(const std::vector<IconResource>& resources, const std::shared_ptr<const std::vector<std::byte>>& module)
+IconList IconsFromGroups(const IconBytes& module, const std::vector<IconResource>& resources)
 {
     const auto images = ImagesById(resources);
-    std::size_t budget = module->size() / groupEntrySize;
+    std::size_t budget = largestIconResourceCount;
     IconList icons;
     for (const auto& resource : resources) {
         if (resource.type != groupIconResourceType)
             continue;
-        const auto named = GroupImages(IconByteView(resource.data), images, budget);
-        const auto best = ChooseBestFitImage(named, extractedIconSide);
-        if (best)
-            icons.emplace_back(ChosenIconImage {module, named[*best]});
-        else
-            icons.emplace_back();
+        if (icons.size() == largestIconCount)
+            break;
+        if (auto icon = DecodeBestFitImage(module, GroupImages(module, resource.data, images, budget), extractedIconSide))
+            icons.push_back(std::move(*icon));
     }
     return icons;
 }

@@ -24,7 +24,7 @@ std::uint32_t BigEndianDword(const IconByteView& bytes, std::size_t offset)
 {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
-        value = value << 8 | bytes.Byte(offset + i);
+        value = value << 8 | bytes.byte(offset + i);
     return value;
 }
 
@@ -47,27 +47,27 @@ bool IsIconSized(std::int64_t width, std::int64_t height)
 
 std::optional<IconImageHeader> ReadPngHeader(const IconByteView& bytes)
 {
-    if (!bytes.Contains(0, pngIhdrEnd) || BigEndianDword(bytes, 12) != 0x49484452) // "IHDR"
+    if (!bytes.contains(0, pngIhdrEnd) || BigEndianDword(bytes, 12) != 0x49484452) // "IHDR"
         return std::nullopt;
     const auto width = BigEndianDword(bytes, 16);
     const auto height = BigEndianDword(bytes, 20);
-    const int channels = PngChannels(bytes.Byte(25));
+    const int channels = PngChannels(bytes.byte(25));
     if (!IsIconSized(width, height) || channels == 0)
         return std::nullopt;
     return IconImageHeader {IconImageEncoding::Png, static_cast<int>(width), static_cast<int>(height),
-        bytes.Byte(24) * channels};
+        bytes.byte(24) * channels};
 }
 
 std::optional<IconImageHeader> ReadDibHeader(const IconByteView& bytes)
 {
-    if (!bytes.Contains(0, bitmapInfoHeaderSize) || bytes.Dword(0) < bitmapInfoHeaderSize)
+    if (!bytes.contains(0, bitmapInfoHeaderSize) || bytes.dword(0) < bitmapInfoHeaderSize)
         return std::nullopt;
-    const auto width = static_cast<std::int32_t>(bytes.Dword(4));
+    const auto width = static_cast<std::int32_t>(bytes.dword(4));
     // The height counts the colour bitmap and the mask below it.
-    const auto doubledHeight = static_cast<std::int32_t>(bytes.Dword(8));
+    const auto doubledHeight = static_cast<std::int32_t>(bytes.dword(8));
     if (!IsIconSized(width, doubledHeight / 2))
         return std::nullopt;
-    return IconImageHeader {IconImageEncoding::Dib, width, doubledHeight / 2, bytes.Word(14)};
+    return IconImageHeader {IconImageEncoding::Dib, width, doubledHeight / 2, bytes.word(14)};
 }
 
 } // namespace

@@ -12,6 +12,10 @@ namespace platform {
 // Icon directories cannot describe images wider or higher than this.
 inline constexpr int largestIconImageSide = 256;
 
+// The bytes at an image's start that say all this (a BITMAPINFOHEADER's size; a PNG's signature
+// and IHDR chunk take fewer).
+inline constexpr std::size_t iconImageHeaderBytes = 40;
+
 enum class IconImageEncoding { Dib, Png };
 
 struct IconImageHeader {

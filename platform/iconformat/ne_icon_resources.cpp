@@ -22,36 +22,38 @@ std::optional<std::uint16_t> IdentifierOf(std::uint16_t field)
 
 } // namespace
 
-bool HasNeSignature(const IconByteView& module, std::size_t neHeaderOffset)
+bool HasNeSignature(const IconBytes& module, std::uint64_t neHeaderOffset)
 {
-    return module.Contains(neHeaderOffset, 2) && module.Word(neHeaderOffset) == neSignature;
+    return module.contains(neHeaderOffset, 2) && module.word(neHeaderOffset) == neSignature;
 }
 
-std::vector<IconResource> ReadNeIconResources(const IconByteView& module, std::size_t neHeaderOffset)
+std::vector<IconResource> ReadNeIconResources(const IconBytes& module, std::uint64_t neHeaderOffset)
 {
     std::vector<IconResource> resources;
-    const std::size_t table = neHeaderOffset + module.Word(neHeaderOffset + resourceTableField);
+    const std::uint64_t table = neHeaderOffset + module.word(neHeaderOffset + resourceTableField);
     // An empty table is marked by the resident-name table starting where it would.
-    if (table == neHeaderOffset + module.Word(neHeaderOffset + residentNameTableField))
+    if (table == neHeaderOffset + module.word(neHeaderOffset + residentNameTableField))
         return resources;
-    const unsigned shift = module.Word(table);
+    const unsigned shift = module.word(table);
     if (shift > largestAlignmentShift)
         throw MalformedIconData();
     // Each record read moves on through the table, and a read past the module's end throws, so
     // the walk ends on any input.
-    std::size_t record = table + 2;
-    while (const auto typeField = module.Word(record)) {
-        const std::size_t count = module.Word(record + 2);
+    std::uint64_t record = table + 2;
+    while (const auto typeField = module.word(record)) {
+        const std::uint64_t count = module.word(record + 2);
         record += typeInfoSize;
         const auto type = IdentifierOf(typeField);
         if (type != iconResourceType && type != groupIconResourceType) {
             record += count * nameInfoSize;
             continue;
         }
-        for (std::size_t i = 0; i < count; ++i, record += nameInfoSize) {
-            const std::size_t offset = std::size_t {module.Word(record)} << shift;
-            const std::size_t length = std::size_t {module.Word(record + 2)} << shift;
-            resources.push_back({*type, IdentifierOf(module.Word(record + 6)), module.Slice(offset, length)});
+        for (std::uint64_t i = 0; i < count; ++i, record += nameInfoSize) {
+            const std::uint64_t offset = std::uint64_t {module.word(record)} << shift;
+            const std::uint64_t length = std::uint64_t {module.word(record + 2)} << shift;
+            if (!module.contains(offset, length) || resources.size() == largestIconResourceCount)
+                throw MalformedIconData();
+            resources.push_back({*type, IdentifierOf(module.word(record + 6)), {offset, length}});
         }
     }
     return resources;

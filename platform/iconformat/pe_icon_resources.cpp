@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::size_t sectionHeaderSize = 40;
 constexpr std::size_t directoryHeaderSize = 16;
 constexpr std::size_t directoryEntrySize = 8;
 constexpr std::uint32_t highBit = 0x80000000u;
+// The most sections the system's loader accepts in a module.
+constexpr std::size_t largestSectionCount = 96;
 
 struct Section {
     std::uint32_t virtualAddress = 0;
@@ -27,28 +30,28 @@ struct Section {
 
 class PeImage {
 public:
-    PeImage(const IconByteView& module, std::size_t peHeaderOffset) : module_(module)
+    PeImage(const IconBytes& module, std::uint64_t peHeaderOffset) : module_(module)
     {
-        const std::size_t fileHeader = peHeaderOffset + 4;
-        const std::size_t sectionCount = module.Word(fileHeader + 2);
-        const std::size_t optionalHeaderSize = module.Word(fileHeader + 16);
-        const std::size_t optionalHeader = fileHeader + fileHeaderSize;
-        const auto magic = module.Word(optionalHeader);
-        if (magic != pe32Magic && magic != pe32PlusMagic)
+        const std::uint64_t fileHeader = peHeaderOffset + 4;
+        const std::size_t sectionCount = module.word(fileHeader + 2);
+        const std::uint64_t optionalHeaderSize = module.word(fileHeader + 16);
+        const std::uint64_t optionalHeader = fileHeader + fileHeaderSize;
+        const auto magic = module.word(optionalHeader);
+        if ((magic != pe32Magic && magic != pe32PlusMagic) || sectionCount > largestSectionCount)
             throw MalformedIconData();
-        const std::size_t directoryCountOffset
+        const std::uint64_t directoryCountOffset
             = optionalHeader + (magic == pe32Magic ? pe32DirectoryCountField : pe32PlusDirectoryCountField);
-        if (module.Dword(directoryCountOffset) > resourceDirectoryIndex) {
-            const std::size_t resourceEntry = directoryCountOffset + 4 + resourceDirectoryIndex * 8;
-            resourceRva_ = module.Dword(resourceEntry);
+        if (module.dword(directoryCountOffset) > resourceDirectoryIndex) {
+            const std::uint64_t resourceEntry = directoryCountOffset + 4 + resourceDirectoryIndex * 8;
+            resourceRva_ = module.dword(resourceEntry);
         }
-        const std::size_t sectionTable = optionalHeader + optionalHeaderSize;
+        const std::uint64_t sectionTable = optionalHeader + optionalHeaderSize;
         for (std::size_t i = 0; i < sectionCount; ++i) {
-            const std::size_t header = sectionTable + i * sectionHeaderSize;
-            sections_.push_back({.virtualAddress = module.Dword(header + 12),
-                .virtualSize = module.Dword(header + 8),
-                .rawSize = module.Dword(header + 16),
-                .rawOffset = module.Dword(header + 20)});
+            const std::uint64_t header = sectionTable + i * sectionHeaderSize;
+            sections_.push_back({.virtualAddress = module.dword(header + 12),
+                .virtualSize = module.dword(header + 8),
+                .rawSize = module.dword(header + 16),
+                .rawOffset = module.dword(header + 20)});
         }
     }
 
@@ -56,7 +59,7 @@ public:
 
     // The file offset of length bytes at a relative virtual address; they must lie in the part of
     // a section that the file stores.
-    std::size_t FileOffset(std::uint64_t rva, std::uint64_t length) const
+    std::uint64_t FileOffset(std::uint64_t rva, std::uint64_t length) const
     {
         for (const auto& section : sections_) {
             const std::uint64_t mappedSize = std::max(section.virtualSize, section.rawSize);
@@ -65,21 +68,21 @@ public:
             const std::uint64_t into = rva - section.virtualAddress;
             if (into + length > section.rawSize)
                 throw MalformedIconData();
-            return static_cast<std::size_t>(section.rawOffset + into);
+            return section.rawOffset + into;
         }
         throw MalformedIconData();
     }
 
     // Offsets inside the resource directory count from its start.
-    std::size_t ResourceOffset(std::uint32_t offset, std::size_t length) const
+    std::uint64_t ResourceOffset(std::uint32_t offset, std::uint64_t length) const
     {
         return FileOffset(std::uint64_t {resourceRva_} + offset, length);
     }
 
-    const IconByteView& module() const { return module_; }
+    const IconBytes& module() const { return module_; }
 
 private:
-    const IconByteView& module_;
+    const IconBytes& module_;
     std::uint32_t resourceRva_ = 0;
     std::vector<Section> sections_;
 };
@@ -89,18 +92,25 @@ struct DirectoryEntry {
     std::uint32_t target = 0; // a subdirectory's offset with the high bit set, else a data entry's
 };
 
-std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t directoryOffset)
+// The entries of a directory, at most limit of them.
+std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t directoryOffset, std::size_t limit)
 {
     const auto& module = image.module();
-    const std::size_t header = image.ResourceOffset(directoryOffset, directoryHeaderSize);
-    const std::size_t count = std::size_t {module.Word(header + 12)} + module.Word(header + 14);
-    const std::size_t first = image.ResourceOffset(directoryOffset + directoryHeaderSize, count * directoryEntrySize);
+    const std::uint64_t header = image.ResourceOffset(directoryOffset, directoryHeaderSize);
+    const std::size_t count = std::min(std::size_t {module.word(header + 12)} + module.word(header + 14), limit);
+    const std::uint64_t first
+        = image.ResourceOffset(std::uint64_t {directoryOffset} + directoryHeaderSize, count * directoryEntrySize);
     std::vector<DirectoryEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = first + i * directoryEntrySize;
-        entries.push_back({module.Dword(entry), module.Dword(entry + 4)});
+        const std::uint64_t entry = first + i * directoryEntrySize;
+        entries.push_back({module.dword(entry), module.dword(entry + 4)});
     }
     return entries;
+}
+
+std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t directoryOffset)
+{
+    return DirectoryEntries(image, directoryOffset, std::numeric_limits<std::size_t>::max());
 }
 
 std::uint32_t Subdirectory(const DirectoryEntry& entry)
@@ -118,25 +128,28 @@ std::optional<std::uint16_t> IdentifierOf(const DirectoryEntry& entry)
 }
 
 // The data of the first language under a name's entry.
-std::span<const std::byte> FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntry)
+ByteRange FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntry)
 {
-    const auto languages = DirectoryEntries(image, Subdirectory(nameEntry));
+    const auto languages = DirectoryEntries(image, Subdirectory(nameEntry), 1);
     if (languages.empty() || (languages.front().target & highBit))
         throw MalformedIconData();
-    const std::size_t dataEntry = image.ResourceOffset(languages.front().target, 16);
-    const auto rva = image.module().Dword(dataEntry);
-    const auto size = image.module().Dword(dataEntry + 4);
-    return image.module().Slice(image.FileOffset(rva, size), size);
+    const std::uint64_t dataEntry = image.ResourceOffset(languages.front().target, 16);
+    const auto rva = image.module().dword(dataEntry);
+    const auto size = image.module().dword(dataEntry + 4);
+    const ByteRange data {image.FileOffset(rva, size), size};
+    if (!image.module().contains(data))
+        throw MalformedIconData();
+    return data;
 }
 
 } // namespace
 
-bool HasPeSignature(const IconByteView& module, std::size_t peHeaderOffset)
+bool HasPeSignature(const IconBytes& module, std::uint64_t peHeaderOffset)
 {
-    return module.Contains(peHeaderOffset, 4) && module.Dword(peHeaderOffset) == peSignature;
+    return module.contains(peHeaderOffset, 4) && module.dword(peHeaderOffset) == peSignature;
 }
 
-std::vector<IconResource> ReadPeIconResources(const IconByteView& module, std::size_t peHeaderOffset)
+std::vector<IconResource> ReadPeIconResources(const IconBytes& module, std::uint64_t peHeaderOffset)
 {
     const PeImage image(module, peHeaderOffset);
     std::vector<IconResource> resources;
@@ -150,8 +163,11 @@ std::vector<IconResource> ReadPeIconResources(const IconByteView& module, std::s
             || std::find(typesRead.begin(), typesRead.end(), *type) != typesRead.end())
             continue;
         typesRead.push_back(*type);
-        for (const auto& nameEntry : DirectoryEntries(image, Subdirectory(typeEntry)))
+        for (const auto& nameEntry : DirectoryEntries(image, Subdirectory(typeEntry))) {
+            if (resources.size() == largestIconResourceCount)
+                throw MalformedIconData();
             resources.push_back({*type, IdentifierOf(nameEntry), FirstLanguageData(image, nameEntry)});
+        }
     }
     return resources;
 }

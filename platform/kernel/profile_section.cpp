@@ -89,6 +89,12 @@ int ProfileSection::getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int
     return CopyToBuffer(value(key).value_or(defaultValue ? defaultValue : ""), buffer, size);
 }
 
+std::optional<std::string> ProfileSection::text(LPCSTR key) const
+{
+    const auto found = value(key);
+    return found ? std::optional<std::string>(*found) : std::nullopt;
+}
+
 UINT ProfileSection::getInt(LPCSTR key, int defaultValue) const
 {
     const auto found = value(key);

@@ -26,6 +26,8 @@ public:
     // As GetPrivateProfileString and GetPrivateProfileInt on the run's file and section.
     int getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const;
     UINT getInt(LPCSTR key, int defaultValue) const;
+    // The key's whole value, however long; nothing for a missing key.
+    std::optional<std::string> text(LPCSTR key) const;
     // As WritePrivateProfileString: a null value deletes the key; false when the change cannot be stored.
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.

@@ -121,6 +121,16 @@ TResponseEntry Focus(UINT message, void (T::*handler)(HWND))
 template <class T> TResponseEntry SetFocus(void (T::*h)(HWND)) { return Focus(WM_SETFOCUS, h); }
 template <class T> TResponseEntry KillFocus(void (T::*h)(HWND)) { return Focus(WM_KILLFOCUS, h); }
 
+// Drop handlers receive the drop object of WM_DROPFILES, which they release with DragFinish.
+template <class T>
+TResponseEntry DropFiles(void (T::*handler)(HDROP))
+{
+    return TResponseEntry(TResponseEntry::Kind::Message, WM_DROPFILES, 0, [handler](TWindow& w, WPARAM wParam, LPARAM) {
+        (static_cast<T&>(w).*handler)(reinterpret_cast<HDROP>(wParam));
+        return LRESULT{0};
+    });
+}
+
 // System-command handlers receive the command and the cursor position.
 template <class T>
 TResponseEntry SysCommand(void (T::*handler)(UINT, const TPoint&))

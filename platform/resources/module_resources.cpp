@@ -94,8 +94,10 @@ std::optional<Image> LoadIconResourceImage(HINSTANCE instance, LPCSTR name)
         return std::nullopt;
     const auto* file = FindEmbeddedFile(FindModule(instance)->resources, found->second);
     const auto bytes = std::as_bytes(std::span(file->data, file->size));
-    const auto icons = ReadIconContainer(std::make_shared<const std::vector<std::byte>>(bytes.begin(), bytes.end()));
-    return IconAt(icons, 0);
+    auto icons = ReadIconContainer(MemoryIconBytes(bytes));
+    if (icons.empty())
+        return std::nullopt;
+    return std::move(icons.front());
 }
 
 } // namespace platform

@@ -20,6 +20,7 @@ HICON ExtractIcon(HINSTANCE, LPCSTR file, UINT index)
     const auto icons = platform::CachedFileIcons(*path);
     if (index == iconCountIndex)
         return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icons->size()));
-    auto image = platform::IconAt(*icons, index);
-    return image ? platform::CreateIconFromImage(std::move(*image)) : nullptr;
+    if (index >= icons->size())
+        return nullptr;
+    return platform::CreateIconFromImage((*icons)[index]);
 }

@@ -12,5 +12,6 @@
 // host program, with one icon when the desktop has one for it (its desktop entry, or the icon
 // theme by its name). A name without a directory is looked for as the platform's file calls do
 // (see FindFileOnSearchPath). Each file is parsed once until it changes, whatever is asked of it.
+// Only icons that decode to a visible picture count, so every index below the count extracts.
 // instance is not used.
 HICON ExtractIcon(HINSTANCE instance, LPCSTR file, UINT index);

@@ -36,12 +36,13 @@ std::optional<Image> NamedIcon(const std::string& icon, int side)
 
 std::optional<Image> HostProgramIcon(const std::string& programPath, int side)
 {
+    // A name the theme resolves to a picture that shows nothing is no icon.
     std::optional<Image> picture;
     if (const auto icon = FindDesktopEntryIcon(programPath))
         picture = NamedIcon(*icon, side);
-    if (!picture)
+    if (!picture || IsBlankImage(*picture))
         picture = host::ThemeIconImage(std::filesystem::path(programPath).filename().string(), side);
-    if (!picture || picture->empty())
+    if (!picture || IsBlankImage(*picture))
         return std::nullopt;
     return ScaleIconImage(*picture, side);
 }

@@ -18,9 +18,9 @@ void ReportFailedStart(std::string_view commandLine, std::string_view reason)
 {
     std::string line = program_invocation_short_name;
     line.append(": cannot start ").append(commandLine).append(": ").append(reason);
-    // A newline in the command line would split the report; it shows as the two characters \n.
-    for (auto at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2))
-        line.replace(at, 1, "\\n");
+    // A line break in the command line would split the report; it shows as \n or \r.
+    for (auto at = line.find_first_of("\n\r"); at != std::string::npos; at = line.find_first_of("\n\r", at + 2))
+        line.replace(at, 1, line[at] == '\n' ? "\\n" : "\\r");
     line += '\n';
     // One write, so reports of starts from several threads never mix.
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -10,11 +10,13 @@
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/base/values/virtual_keys.h"
+#include "platform/user/drop_table.h"
 #include "platform/user/focus.h"
 #include "platform/user/key_state.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
 #include "platform/user/registered_class.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
@@ -214,6 +216,33 @@ std::optional<MSG> translateKey(const InputEvent& event)
     return makeMessage(target, id, static_cast<WPARAM>(event.virtualKey), static_cast<LPARAM>(flags), event);
 }
 
+// The window that takes files dropped on a window: the nearest one, from the window itself up
+// through its parents, that accepts files.
+HWND dropTarget(HWND window)
+{
+    for (auto* record = FindWindowRecord(window); record; record = FindWindowRecord(record->parent))
+        if (record->extendedStyle & WS_EX_ACCEPTFILES)
+            return record->handle;
+    return nullptr;
+}
+
+// Dropped files are posted to the window that accepts them as WM_DROPFILES with a drop object;
+// a disabled window takes none.
+void postDrop(const InputEvent& event)
+{
+    const HWND target = dropTarget(event.window);
+    if (!target || !IsWindowEnabled(target) || !IsWindowEnabled(TopLevelOf(target)) || event.files.empty())
+        return;
+    DroppedFiles drop{.files = event.files, .point = event.screen};
+    ScreenToClient(target, &drop.point);
+    RECT client;
+    GetClientRect(target, &client);
+    drop.inClient = PtInRect(&client, drop.point) != FALSE;
+    const HDROP handle = CreateDrop(std::move(drop));
+    if (!PostMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(handle), 0))
+        DestroyDrop(handle);
+}
+
 std::optional<MSG> translate(const InputEvent& event)
 {
     switch (event.kind) {
@@ -241,6 +270,7 @@ std::optional<MSG> translate(const InputEvent& event)
             static_cast<WPARAM>(MAKELPARAM(static_cast<WORD>(record->id), static_cast<WORD>(event.notificationCode))),
             reinterpret_cast<LPARAM>(event.window), event);
     }
+    case InputKind::FileDrop: postDrop(event); return std::nullopt;
     }
     return std::nullopt;
 }

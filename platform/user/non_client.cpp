@@ -95,6 +95,7 @@ void SyncSurface(WindowRecord& record)
         surface->setTitle(DesktopNameOf(record));
         surface->setRole(WindowRoleOf(record));
     }
+    surface->setAcceptsFiles((record.extendedStyle & WS_EX_ACCEPTFILES) != 0);
     if (record.minimized) {
         surface->showAsDesktopIcon(record.rect, record.text, GetActiveWindow() == record.handle);
         // Laying the icon out again clears it: the window draws it anew.

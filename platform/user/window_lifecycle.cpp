@@ -255,6 +255,10 @@ std::intptr_t SetWindowLongPtr(HWND window, int index, std::intptr_t value)
         record->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
         platform::RepaintNonClient(*record);
         break;
+    case GWL_EXSTYLE:
+        record->extendedStyle = static_cast<DWORD>(value);
+        platform::SyncSurface(*record);
+        break;
     case GWL_USERDATA: record->userData = static_cast<std::uintptr_t>(value); break;
     default: return 0;
     }

@@ -25,6 +25,11 @@ add_e2e_test(desktop_buttons desktop_buttons.sh $<TARGET_FILE:button_host> ${PRO
 # Alone: the mouse gestures and screenshots need an X server and a machine no other test shares.
 set_tests_properties(e2e_desktop_buttons PROPERTIES RUN_SERIAL TRUE)
 
+# Files dropped on desktop buttons from a real XDND drag of our own drag source.
+target_link_libraries(drag_source PRIVATE Qt6::Widgets)
+add_e2e_test(dropped_files dropped_files.sh $<TARGET_FILE:button_host> $<TARGET_FILE:drag_source>
+  $<TARGET_FILE:record_launch>)
+set_tests_properties(e2e_dropped_files PROPERTIES RUN_SERIAL TRUE)
 # The buttons as desktop objects under the window managers people use, stacking and tiling.
 foreach(manager openbox i3 xfwm4 fluxbox icewm)
   add_e2e_test(desktop_objects_${manager} desktop_objects.sh ${manager} $<TARGET_FILE:button_host>

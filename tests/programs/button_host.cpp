@@ -1,7 +1,7 @@
 // Runs the launcher's host window with a desktop button for each record of a file, for the
 // end-to-end tests of the buttons: the launcher itself makes its buttons only through the
 // manager dialog and the settings file. Each line of the file is one record,
-//   x|y|icon index|icon file|title|command line|working directory
+//   x|y|icon index|icon file|title|command line|working directory[|accepts files (1)]
 // Usage: button_host RECORD_FILE
 #include <fstream>
 #include <memory>
@@ -28,7 +28,7 @@ std::unique_ptr<AppData> ParseRecord(const std::string& line)
         fields.push_back(field);
     if (fields.size() < 6)
         return nullptr;
-    fields.resize(7);
+    fields.resize(8);
     auto app = std::make_unique<AppData>();
     app->ButtonX = static_cast<std::int16_t>(std::stoi(fields[0]));
     app->ButtonY = static_cast<std::int16_t>(std::stoi(fields[1]));
@@ -37,6 +37,7 @@ std::unique_ptr<AppData> ParseRecord(const std::string& line)
     fields[4].copy(app->Title, sizeof app->Title - 1);
     fields[5].copy(app->CommandLine, sizeof app->CommandLine - 1);
     fields[6].copy(app->WorkDir, sizeof app->WorkDir - 1);
+    app->DropFiles = fields[7] == "1";
     return app;
 }
 

@@ -17,6 +17,8 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT BM_GETCHECK = WM_USER + 0;
 inline constexpr UINT BM_SETCHECK = WM_USER + 1;
 inline constexpr UINT BM_SETSTYLE = WM_USER + 4;
+inline constexpr UINT BST_UNCHECKED = 0;
+inline constexpr UINT BST_CHECKED = 1;
 
 // Static control
 inline constexpr DWORD SS_LEFT = 0x00;

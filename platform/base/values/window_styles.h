@@ -56,3 +56,4 @@ inline constexpr int GCW_HBRBACKGROUND = -10;
 // Extended window styles
 inline constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+inline constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;

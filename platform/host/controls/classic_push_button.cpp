@@ -5,6 +5,7 @@
 #include "platform/host/controls/classic_drawing.h"
 #include "platform/host/controls/push_button_painting.h"
 #include "platform/host/dialog_font.h"
+#include "platform/host/host_text.h"
 #include "platform/host/look.h"
 
 namespace platform::host {
@@ -54,7 +55,7 @@ void DrawPushButton(Canvas& canvas, const RECT& rect, std::string_view label, co
     canvas.paint(rect, [&](QPainter& painter) {
         painter.setFont(DesktopFont(nullptr));
         paintPushButton(painter, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-            QString::fromLatin1(label.data(), static_cast<int>(label.size())), look);
+            ToHostText(label), look);
     });
 }
 

@@ -25,6 +25,11 @@ HostControl::HostControl(QWidget* widget) : holder_(std::make_unique<Holder>())
     // Focus follows the platform's focus only: the toolkit never moves it on its own.
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setContextMenuPolicy(Qt::NoContextMenu);
+    // Drags pass through controls to the window that accepts files, as dropped files do on the
+    // classic desktop: a line edit would take a file drag's text otherwise.
+    widget->setAcceptDrops(false);
+    for (auto* part : widget->findChildren<QWidget*>())
+        part->setAcceptDrops(false);
     widget->show();
 }
 

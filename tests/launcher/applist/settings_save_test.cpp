@@ -94,11 +94,16 @@ TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
 
 TEST_F(SettingsSave, ValuesLongerThanTheirFieldsAreWrittenBackWhole)
 {
-    const std::string longCommandLine = "/opt/" + std::string(PathBufferSize, 'c') + " --flag";
+    // Several times what a field holds, in letters of several bytes, and an icon file alone.
+    std::string longCommandLine = "/opt/";
+    for (int n = 0; n < 2000; ++n)
+        longCommandLine += "\u20ac";
     const std::string longWorkDir = "/" + std::string(PathBufferSize + 10, 'w');
+    const std::string longIconFile = "/icons/" + std::string(PathBufferSize, 'i') + ".ico";
     const std::vector<std::string> entries[] = {
-        entryLines(1, longCommandLine, "/w", "Long line", 1, 2, "/icons/a.ico", 0),
+        entryLines(1, longCommandLine + " --flag", "/w", "Long line", 1, 2, "/icons/a.ico", 0),
         entryLines(2, "/bin/true", longWorkDir, "Long directory", 3, 4, "", 1),
+        entryLines(3, "/bin/false", "", "Long icon file", 5, 6, longIconFile, 2),
     };
     writeIni("[Applications]\n" + [&] {
         std::string text;
@@ -107,10 +112,10 @@ TEST_F(SettingsSave, ValuesLongerThanTheirFieldsAreWrittenBackWhole)
                 text += line + "\n";
         return text;
     }());
-    ASSERT_EQ(LoadSettings(manager), 2);
+    ASSERT_EQ(LoadSettings(manager), 3);
     SaveSettings(manager);
 
-    EXPECT_EQ(sectionLines("Applications"), joined({entries[0], entries[1]}));
+    EXPECT_EQ(sectionLines("Applications"), joined({entries[0], entries[1], entries[2]}));
 }
 
 TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)

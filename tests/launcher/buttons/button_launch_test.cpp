@@ -70,13 +70,14 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
 
 TEST_F(ButtonLaunch, ARecordCutWhenLoadedIsNeverStartedAndSaysWhy)
 {
-    AppData& app = AddRecord("App", 10, 10, "/usr/bin/prog --long-argument-cut-short");
-    app.overlong = OverlongTexts{};
+    const std::string storedLine = "/usr/bin/prog --long-argument-" + std::string(1100, 'x');
+    AppData& app = AddRecord("App", 10, 10, storedLine.substr(0, 40).c_str());
+    app.overlong = OverlongTexts{storedLine, "", storedLine};
     testing::internal::CaptureStderr();
     SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
     const std::string line = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(starts.empty());
-    EXPECT_NE(line.find(": cannot start /usr/bin/prog --long-argument-cut-short: "), std::string::npos) << line;
+    EXPECT_NE(line.find(": cannot start " + storedLine + ": "), std::string::npos) << line;
     EXPECT_NE(line.find("longer than 1023 bytes"), std::string::npos) << line;
 }
 

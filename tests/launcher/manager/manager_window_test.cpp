@@ -53,7 +53,8 @@ TEST_F(ManagerWindow, WithoutSettingsItOpensEmptyWithEntryCommandsDisabled)
     EXPECT_EQ(session.text(IDC_YPOS), "");
     EXPECT_FALSE(IsWindowEnabled(session.item(IDC_MODIFY)));
     EXPECT_FALSE(IsWindowEnabled(session.item(IDC_DELETE)));
-    EXPECT_FALSE(IsWindowEnabled(session.item(IDC_DROPFILES)));
+    EXPECT_TRUE(IsWindowEnabled(session.item(IDC_DROPFILES)));
+    EXPECT_EQ(IsDlgButtonChecked(manager, IDC_DROPFILES), BST_UNCHECKED);
     EXPECT_EQ(AppList->Count(), 0);
     EXPECT_EQ(SettingsChanged, 0);
     EXPECT_TRUE(session.messageBoxes.empty());

@@ -1,5 +1,6 @@
 #include "platform/kernel/profile.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,9 +41,11 @@ int versionOf(const std::string& text)
 }
 
 // Saves version after version, each a burst that deletes the section and writes every key anew,
-// until the process is killed.
-[[noreturn]] void saveForever()
+// until the process is killed. A byte on savedMarker tells of each finished save; the write
+// never blocks, so a reader that stops reading cannot hold the saves up.
+[[noreturn]] void saveForever(int savedMarker)
 {
+    ::fcntl(savedMarker, F_SETFL, O_NONBLOCK);
     char buffer[64];
     GetPrivateProfileString("Burst", "Key1", "version 0", buffer, sizeof buffer, "kelvane.ini");
     for (int version = std::stoi(std::string(buffer).substr(8)) + 1;; ++version) {
@@ -52,6 +55,7 @@ int versionOf(const std::string& text)
             WritePrivateProfileString("Burst", name.c_str(), versionValue(version, key).c_str(), "kelvane.ini");
         }
         platform::FlushProfileWrites();
+        [[maybe_unused]] const auto written = ::write(savedMarker, "s", 1);
     }
 }
 
@@ -66,14 +70,26 @@ TEST(ProfileCrashTest, KillingAWriterAtAnyMomentLeavesTheOldOrTheNewFileComplete
     std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
     int lastVersion = 0;
     for (int round = 0; round < 30; ++round) {
+        int marker[2];
+        ASSERT_EQ(::pipe(marker), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            saveForever();
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        if (child == 0) {
+            ::close(marker[0]);
+            saveForever(marker[1]);
+        }
+        ::close(marker[1]);
+        // However loaded the machine, the kill comes after a finished save, during a later one.
+        char saved = 0;
+        const bool savedOnce = ::read(marker[0], &saved, 1) == 1;
+        if (savedOnce)
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        // Open until the writer is gone, so that its markers never meet a closed pipe.
+        ::close(marker[0]);
+        ASSERT_TRUE(savedOnce) << "round " << round << ": the writer ended before finishing a save";
         ASSERT_TRUE(WIFSIGNALED(status));
 
         const int version = versionOf(ReadTextFile(iniPath));

@@ -141,9 +141,12 @@ inline std::string Damaged(std::string szdd, Damage damage)
     case Damage::CutInData:
         szdd.resize(14 + (szdd.size() - 14) / 2);
         break;
-    case Damage::LengthOverstated:
-        szdd = WithExpandedLength(std::move(szdd), ExpandedLength(szdd) + 1);
+    case Damage::LengthOverstated: {
+        // Read before the move: the order in which arguments are evaluated is unspecified.
+        const auto overstated = ExpandedLength(szdd) + 1;
+        szdd = WithExpandedLength(std::move(szdd), overstated);
         break;
+    }
     case Damage::UnknownMethod:
         szdd[8] = 'B';
         break;

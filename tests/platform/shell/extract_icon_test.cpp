@@ -3,7 +3,9 @@
 // PNG inside icons, pictures, host programs, the search for bare names and the parse cache.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -190,6 +192,99 @@ TEST(ExtractIconFiles, GarbageTruncatedAndOtherFilesHaveNoIcons)
         EXPECT_EQ(IconCount(scratch / name), 0u) << name;
         EXPECT_EQ(ExtractIcon(nullptr, (scratch / name).c_str(), 0), nullptr) << name;
     }
+}
+
+void AppendLittleEndian(std::string& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// An .ico file of one 32 x 32 image in 32 bits a pixel, every pixel argb, every mask bit
+// maskBit; its directory entry gives listedSize as the image's size (4,264 is the true one).
+std::string OneImageIco(std::uint32_t argb, bool maskBit, std::uint32_t listedSize)
+{
+    constexpr std::uint32_t side = 32;
+    std::string bytes;
+    AppendLittleEndian(bytes, 0, 2);
+    AppendLittleEndian(bytes, 1, 2);
+    AppendLittleEndian(bytes, 1, 2);
+    bytes += std::string {char(side), char(side), 0, 0};
+    AppendLittleEndian(bytes, 1, 2);
+    AppendLittleEndian(bytes, 32, 2);
+    AppendLittleEndian(bytes, listedSize, 4);
+    AppendLittleEndian(bytes, 6 + 16, 4);
+    for (const std::uint32_t field : {40u, side, 2 * side})
+        AppendLittleEndian(bytes, field, 4);
+    AppendLittleEndian(bytes, 1, 2);
+    AppendLittleEndian(bytes, 32, 2);
+    bytes += std::string(24, '\0');
+    for (std::uint32_t i = 0; i < side * side; ++i)
+        AppendLittleEndian(bytes, argb, 4);
+    bytes += std::string(side * side / 8, maskBit ? '\xFF' : '\0');
+    return bytes;
+}
+
+constexpr std::uint32_t trueImageSize = 40 + 32 * 32 * 4 + 32 * 32 / 8;
+
+TEST(ExtractIconFiles, IcoWhoseDirectoryUnderstatesACompleteImageIsDecoded)
+{
+    const ScratchDirectory scratch;
+    // As favicon writers leave it: the size without the mask.
+    WriteTextFile(scratch.path() / "favicon.ico", OneImageIco(0xFFC02020, false, trueImageSize - 128));
+    ASSERT_EQ(IconCount(scratch / "favicon.ico"), 1u);
+    const ExtractedIcon icon(scratch / "favicon.ico", 0);
+    ASSERT_NE(icon.image(), nullptr);
+    EXPECT_EQ(icon.image()->at(0, 0), 0xFFC02020u);
+    EXPECT_EQ(icon.image()->at(31, 31), 0xFFC02020u);
+}
+
+TEST(ExtractIconFiles, BlankLyingAndUnreadableFilesHaveNoIconsAndCountAsExtracted)
+{
+    const ScratchDirectory scratch;
+    const std::string complete = OneImageIco(0xFFC02020, false, trueImageSize);
+    const std::vector<std::pair<std::string, std::string>> files {
+        {"complete.ico", complete},
+        {"transparent.ico", OneImageIco(0x00C02020, true, trueImageSize)},
+        {"claims-4-gib.ico", OneImageIco(0xFFC02020, false, 0xFFFFFFF0u)},
+        {"cut-in-mask.ico", complete.substr(0, complete.size() - 64)},
+    };
+    for (const auto& [name, content] : files)
+        WriteTextFile(scratch.path() / name, content);
+    ASSERT_EQ(::mkfifo((scratch / "fifo.ico").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::uintptr_t>> expected {
+        {"complete.ico", 1}, {"transparent.ico", 0}, {"claims-4-gib.ico", 0}, {"cut-in-mask.ico", 0}, {"fifo.ico", 0}};
+    for (const auto& [name, count] : expected) {
+        EXPECT_EQ(IconCount(scratch / name), count) << name;
+        for (UINT index = 0; index < 2; ++index) {
+            const ExtractedIcon icon(scratch / name, index);
+            EXPECT_EQ(icon.handle() != nullptr, index < count) << name << " icon " << index;
+        }
+    }
+}
+
+long PeakResidentKilobytes()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(ExtractIconFiles, HugeSparseFileIsReadOnlyWhereItsDirectoriesPoint)
+{
+    const ScratchDirectory scratch;
+    constexpr off_t gibibyte = off_t {1} << 30;
+    WriteTextFile(scratch.path() / "huge.exe", "MZ");
+    fs::copy_file(Fixture("icons64.dll"), scratch.path() / "huge.dll");
+    for (const char* name : {"huge.exe", "huge.dll"})
+        ASSERT_EQ(::truncate((scratch / name).c_str(), gibibyte), 0);
+    const long before = PeakResidentKilobytes();
+    EXPECT_EQ(IconCount(scratch / "huge.exe"), 0u);
+    EXPECT_EQ(IconCount(scratch / "huge.dll"), 8u);
+    const ExtractedIcon icon(scratch / "huge.dll", 7);
+    ASSERT_NE(icon.image(), nullptr);
+    EXPECT_EQ(icon.image()->at(0, 0), 0xFF00FFFFu);
+    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
 }
 
 TEST(ExtractIconFiles, BareNameIsFoundOnTheSearchPathWithoutRegardToCase)

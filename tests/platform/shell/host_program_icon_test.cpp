@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "platform/shell/extract_icon.h"
 #include "platform/user/icon.h"
 #include "tests/platform/kernel/scratch_directory.h"
@@ -79,6 +81,20 @@ TEST(HostProgramIcon, DesktopEntryStartingTheProgramByBaseNameNamesAThemeIcon)
     const auto program = MakeProgram(scratch, "kelvane-test-sample-tool");
     WriteDesktopEntry(scratch.path() / "data", "sample", "Exec=kelvane-test-sample-tool %U\nIcon=" + themedName + ".png\n");
     EXPECT_EQ(IconCount(program), 1u);
+}
+
+TEST(HostProgramIcon, PictureThatShowsNothingIsNoIcon)
+{
+    const ScratchDirectory scratch;
+    const EnvironmentOverride home("XDG_DATA_HOME", scratch / "data");
+    QImage transparent(16, 16, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    ASSERT_TRUE(transparent.save(QString::fromStdString(scratch / "blank.png"), "PNG"));
+    const auto program = MakeProgram(scratch, "kelvane-test-blank-tool");
+    WriteDesktopEntry(scratch.path() / "data", "blank", "Exec=" + program + "\nIcon=" + (scratch / "blank.png") + "\n");
+    EXPECT_EQ(IconCount(program), 0u);
+    EXPECT_EQ(ExtractIcon(nullptr, program.c_str(), 0), nullptr);
+    EXPECT_EQ(IconCount(scratch / "blank.png"), 0u);
 }
 
 TEST(HostProgramIcon, HiddenEntryMasksTheSystemsEntryOfTheSameId)

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,13 +28,10 @@ Bytes ReadFixture(const std::string& name)
     return bytes;
 }
 
-// Parses the bytes and decodes every icon found, as ExtractIcon would.
-std::size_t ParseAndDecode(Bytes bytes)
+// Parses the bytes and decodes every icon found, as ExtractIcon does.
+std::size_t ParseAndDecode(const Bytes& bytes)
 {
-    const auto icons = platform::ReadIconContainer(std::make_shared<const Bytes>(std::move(bytes)));
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        platform::IconAt(icons, i);
-    return icons.size();
+    return platform::ReadIconContainer(platform::MemoryIconBytes(bytes)).size();
 }
 
 class IconContainerDamage : public testing::TestWithParam<const char*> {};
@@ -66,7 +62,7 @@ TEST_P(IconContainerDamage, OverwrittenBytesParseSafely)
         auto copy = whole;
         for (int i = damage(random); i > 0; --i)
             copy[position(random)] = static_cast<std::byte>(value(random));
-        ParseAndDecode(std::move(copy));
+        ParseAndDecode(copy);
     }
 }
 

@@ -33,7 +33,6 @@ namespace {
 HINSTANCE Launcher() { return platform::RegisterModule({"/opt/test/kelvane", KelvaneResources()}); }
 
 constexpr int IdcProgram = 101;
-constexpr int IdcTitle = 105;
 constexpr int IdcIconFile = 107;
 constexpr int IdcBrowse = 110;
 constexpr int IdcWorkDir = 130;
