@@ -14,6 +14,9 @@ add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(installer installer.sh $<TARGET_FILE:ardwick> $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(open_dialog open_dialog.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(manager_restore_stress manager_restore_stress.sh $<TARGET_FILE:kelvane>)
+# Alone: it stops the launcher for a moment and times its steps.
+set_tests_properties(e2e_manager_restore_stress PROPERTIES RUN_SERIAL TRUE)
 add_e2e_test(command_lines command_lines.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(text text.sh $<TARGET_FILE:kelvane>)
 
