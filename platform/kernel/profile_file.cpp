@@ -58,11 +58,14 @@ void ProfileFile::parse()
         auto line = text.substr(position, end - position);
         position = end + 1;
         // Every line keeps the break it had (a file may mix them), so lines that no change
-        // touches are written back byte for byte; one CR before the LF belongs to the break.
+        // touches are written back byte for byte; one CR before the LF belongs to the break. A
+        // last line without an LF keeps a CR that ends it as text, and is written with CR LF, so
+        // that it reads back the same once a break follows it.
         std::string_view lineBreak = found ? lf : std::string_view();
         if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-            lineBreak = found ? crlf : std::string_view();
+            if (found)
+                line.remove_suffix(1);
+            lineBreak = crlf;
         }
         if (lineBreak == newline_)
             lineBreak = {};

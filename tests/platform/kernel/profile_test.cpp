@@ -287,6 +287,24 @@ TEST_F(ProfileTest, LinesThatNoWriteTouchesKeepEveryByte)
     }
 }
 
+TEST_F(ProfileTest, ALastLineWithoutALineBreakReadsTheSameOnceOneFollowsIt)
+{
+    // A CR ending the last line is no line break of its own: a line written after it must not
+    // join it, nor turn it into another section or value.
+    for (const std::string file : {"[S]\nk=x\r", "[S]\nk=x\r\r", "[S\r", "[S]\r\nk=x\r"}) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        writeIni(file);
+        const std::string before = read("S", "k");
+        EXPECT_TRUE(write("S", "Z", "9"));
+        EXPECT_TRUE(write("T", "Y", "8"));
+        platform::FlushProfileWrites();
+        writeIni(ReadTextFile(iniPath()));
+        EXPECT_EQ(read("S", "k"), before);
+        EXPECT_EQ(read("S", "Z"), "9");
+        EXPECT_EQ(read("T", "Y"), "8");
+    }
+}
+
 TEST_F(ProfileTest, RefusesWhatCouldNotBeReadBackAsWritten)
 {
     writeIni("[S]\nA=1\n");
