@@ -59,14 +59,9 @@ wait_until() {
     for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
     return 1
 }
-# Whether a window of the program taller than the manager is up: the file dialog.
-tall_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --class kelvane 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$HEIGHT" -gt 300 ] && return 0
-    done
-    return 1
+# Whether the file dialog is up: it is the window with the program's name alone as its caption.
+file_dialog_up() {
+    xdotool search --onlyvisible --name '^Kelvane$' >/dev/null 2>&1
 }
 double_click() {
     xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1
@@ -106,7 +101,7 @@ sleep 1
 # Browse: the path typed into the file dialog comes back in quotes; Add makes its button, which
 # starts the program; the button is then dragged out of the way of the next one.
 xdotool key alt+b
-wait_until tall_window || fail "no file dialog"
+wait_until file_dialog_up || fail "no file dialog"
 sleep 0.5
 xdotool type --delay 5 "$browsed"
 xdotool key Return
