@@ -52,7 +52,11 @@ inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr UINT EM_GETSEL = WM_USER + 0;
 inline constexpr UINT EM_SETSEL = WM_USER + 1;
-inline constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+inline constexpr UINT EM_LIMITTEXT = WM_USER + 21; // counts bytes, as for any single-byte text
+// This platform's own, past the standard edit messages: limits what the user types to wParam
+// characters instead of bytes, for a field that holds what the user reads (a title) rather than
+// a path for a fixed buffer. The last of EM_LIMITTEXT and EM_LIMITCHARACTERS decides the unit.
+inline constexpr UINT EM_LIMITCHARACTERS = WM_USER + 0x200;
 inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;

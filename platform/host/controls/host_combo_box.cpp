@@ -169,7 +169,7 @@ std::pair<int, int> HostComboBox::editSelection() const
 void HostComboBox::setTypingLimit(int limit)
 {
     if (auto* combo = comboOf(widget()); combo && combo->isEditable())
-        static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit);
+        static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit, LimitUnit::Bytes);
 }
 
 bool HostComboBox::isDropped() const

@@ -37,6 +37,7 @@ public:
     void setEditSelection(int start, int end);
     void clearEditSelection();
     std::pair<int, int> editSelection() const;
+    // The most bytes the user may type into the edit field.
     void setTypingLimit(int limit);
 
     bool isDropped() const;
