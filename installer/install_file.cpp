@@ -21,11 +21,18 @@ bool isSameExistingFile(const struct stat& source, const char* target)
 
 std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
 
+// Why the source could not be opened; LZOpenFile opens regular files only and says EINVAL for
+// the others (a FIFO, a device, a socket).
+std::string openFailureReason(int error)
+{
+    return error == EINVAL ? "it is not a regular file" : systemReason(error);
+}
+
 // Why LZCopy failed, in words; writeError is the error number of a failed write, if any.
 std::string copyFailureReason(LONG result, int writeError)
 {
     switch (result) {
-    case LZERROR_READ: return "cannot read it, or its compressed data ends early";
+    case LZERROR_READ: return "cannot read it, or its compressed data does not expand to the length in its header";
     case LZERROR_WRITE: return "cannot write the copy: " + systemReason(writeError);
     case LZERROR_UNKNOWNALG: return "it is compressed with an unknown method";
     case LZERROR_GLOBALLOC: return "not enough memory to expand it";
@@ -56,7 +63,7 @@ std::optional<std::string> copyFile(const char* source, const char* target)
     OFSTRUCT sourceInfo{};
     ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
     if (!sourceFile.IsOpen())
-        return systemReason(sourceInfo.nErrCode);
+        return openFailureReason(sourceInfo.nErrCode);
     struct stat sourceStatus {};
     if (::stat(source, &sourceStatus) != 0)
         return systemReason(errno);

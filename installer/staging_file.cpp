@@ -5,17 +5,19 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
-#include "platform/base/unique_fd.h"
+#include "platform/kernel/leftover_files.h"
 
 namespace ardwick {
 
 std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
 {
     const auto nameStart = target.find_last_of('/') + 1;
-    std::string path = target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
+    const std::string directory = nameStart == 0 ? "." : target.substr(0, nameStart);
+    platform::RemoveLeftoversOfGoneProcesses(directory, stagingNamePrefix);
+    std::string path = target.substr(0, nameStart) + platform::LeftoverNameStart(stagingNamePrefix)
+        + target.substr(nameStart) + ".XXXXXX";
     platform::UniqueFd descriptor(::mkostemp(path.data(), O_CLOEXEC));
     if (!descriptor)
         return std::nullopt;
@@ -23,13 +25,14 @@ std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
 }
 
 StagingFile::StagingFile(platform::UniqueFd descriptor, std::string path, std::string target)
-    : descriptor_(std::move(descriptor)), path_(std::move(path)), target_(std::move(target))
+    : descriptor_(std::move(descriptor)), path_(std::move(path)), target_(std::move(target)),
+      interruptCleanup_(std::make_unique<InterruptCleanup>(path_))
 {
 }
 
 StagingFile::StagingFile(StagingFile&& other) noexcept
     : descriptor_(std::move(other.descriptor_)), path_(std::exchange(other.path_, std::string())),
-      target_(std::move(other.target_))
+      target_(std::move(other.target_)), interruptCleanup_(std::move(other.interruptCleanup_))
 {
 }
 
@@ -44,7 +47,9 @@ bool StagingFile::ReplaceTarget(mode_t permissions)
     if (::fchmod(descriptor_.get(), permissions) != 0 || ::fsync(descriptor_.get()) != 0
         || std::rename(path_.c_str(), target_.c_str()) != 0)
         return false;
+    // The cleanup stays armed until after the rename: a signal in between finds no file to remove.
     path_.clear();
+    interruptCleanup_.reset();
     return true;
 }
 

@@ -1,21 +1,31 @@
 #pragma once
-// The new content of a target file, written first under a unique temporary name in the
-// target's directory. Only a finished copy replaces the target (synced to the disk, then renamed
-// over the target); a staging file that is not committed is removed, so a failed copy leaves the old
-// target as it was and no partial file behind.
+// The new content of a target file, written first under a temporary name in the target's
+// directory. Only a finished copy replaces the target (synced to the disk, then renamed over
+// it); a staging file that is not committed is removed, also when SIGTERM or SIGINT ends the
+// program during the copy, so a failed copy leaves the old target as it was and no partial file
+// behind. A staging file's name says that Ardwick made it and which process: one left by a
+// killed Ardwick is removed by the next one that writes in that directory.
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "installer/interrupt_cleanup.h"
 #include "platform/base/unique_fd.h"
 
 namespace ardwick {
 
+// How every staging file's name starts; the process ID, '-', the target's name and a unique
+// ending follow.
+inline constexpr std::string_view stagingNamePrefix = ".ardwick-";
+
 class StagingFile {
 public:
-    // Creates an empty staging file beside target, or nothing when that is not possible.
+    // Removes the staging files of Ardwick processes that are gone from target's directory,
+    // then creates an empty staging file there, or nothing when that is not possible.
     static std::optional<StagingFile> CreateBeside(const std::string& target);
 
     StagingFile(StagingFile&& other) noexcept;
@@ -37,6 +47,7 @@ private:
     platform::UniqueFd descriptor_;
     std::string path_;
     std::string target_;
+    std::unique_ptr<InterruptCleanup> interruptCleanup_;
 };
 
 } // namespace ardwick

@@ -14,13 +14,6 @@ CommandLineParts SplitCommandLine(std::string_view commandLine)
     return {commandLine.substr(0, separator), commandLine.substr(separator + 1)};
 }
 
-std::string QuotedProgram(std::string_view path)
-{
-    if (path.find_first_of(" \t") == std::string_view::npos)
-        return std::string(path);
-    return '"' + std::string(path) + '"';
-}
-
 int ProgramFromCommandLine(LPCSTR commandLine, LPSTR program)
 {
     const auto parts = SplitCommandLine(commandLine);

@@ -18,9 +18,6 @@ struct CommandLineParts {
 // and a lone leading quote is an ordinary character.
 CommandLineParts SplitCommandLine(std::string_view commandLine);
 
-// The program as a command line names it: in double quotes when its path holds a blank or TAB.
-std::string QuotedProgram(std::string_view path);
-
 // Writes the program part of the command line into program and returns its length. program must
 // be at least as large as the command line; it may be the command line's own buffer.
 int ProgramFromCommandLine(LPCSTR commandLine, LPSTR program);

@@ -1,6 +1,7 @@
 #include "launcher/applist/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -135,9 +136,13 @@ bool writeEntry(platform::ProfileSection& section, int entry, const AppData& rec
     return std::ranges::all_of(stored, std::identity {});
 }
 
-void tellSaveIncomplete(HWND manager)
+// One box for a save that failed: nothing of it reached the file, and why.
+void tellSaveFailed(HWND manager, int error)
 {
-    MessageBox(manager, "Could Not Save Complete Configuration", ProductName, MB_OK);
+    const std::string reason = error == EINVAL ? "An Entry Holds Text That Cannot Be Stored" : std::strerror(error);
+    const std::string text
+        = "Could Not Save The Configuration:\n" + reason + ".\n" + SettingsFile + " Was Left As It Was.";
+    MessageBox(manager, text.c_str(), ProductName, MB_OK);
 }
 
 } // namespace
@@ -175,15 +180,14 @@ int LoadSettings(HWND manager)
 
 void SaveSettings(HWND manager)
 {
+    // One save is one burst: a refused write drops all of it, so the file is the old one or the
+    // new one, and the user hears of a failure once.
     auto section = applicationsSection();
-    bool complete = section.erase();
-    if (!complete)
-        tellSaveIncomplete(manager);
-    for (LONG slot = 0; slot < AppList->Count(); ++slot) {
-        if (!writeEntry(section, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)))) {
-            tellSaveIncomplete(manager);
-            complete = false;
-        }
-    }
-    SettingsChanged = complete ? 0 : 1;
+    bool stored = section.erase();
+    for (LONG slot = 0; stored && slot < AppList->Count(); ++slot)
+        stored = writeEntry(section, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)));
+    const int failure = section.finish();
+    if (failure)
+        tellSaveFailed(manager, failure);
+    SettingsChanged = failure ? 1 : 0;
 }

@@ -16,7 +16,8 @@
 int LoadSettings(HWND manager);
 
 // Rewrites the whole section from AppList, each button's position taken from its window (a
-// record without a button keeps its ButtonX and ButtonY). Tells the user once for each entry
-// that could not be stored completely. SettingsChanged becomes 0 when everything was stored and
-// 1 otherwise, so that quitting offers the save again.
+// record without a button keeps its ButtonX and ButtonY), as one save: when any of it cannot be
+// stored (a full disk, a value that cannot stand in the file), none of it is, kelvane.ini keeps
+// its old text and one message box says so and why. SettingsChanged becomes 0 when everything
+// was stored and 1 otherwise, so that quitting offers the save again.
 void SaveSettings(HWND manager);

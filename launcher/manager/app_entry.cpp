@@ -98,6 +98,8 @@ bool AppEntry::EvInitDialog(HWND focus)
 {
     TDialog::EvInitDialog(focus);
     const HWND dialog = GetHandle();
+    // The title's limit is what the user reads, not bytes: 22 characters of any script fit its field.
+    SendMessage(TitleEdit->GetHandle(), EM_LIMITCHARACTERS, TitleTextLength - 1, 0);
     // The class icon is what the platform shows for the minimised dialog.
     SetClassLongPtr(dialog, GCW_HICON, reinterpret_cast<std::uintptr_t>(AppIcon));
     SetWindowText(dialog, "Kelvane v2.0");

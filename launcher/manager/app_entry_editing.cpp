@@ -29,6 +29,7 @@
 #include "platform/owl/static.h"
 #include "platform/base/text.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/shell/quoted_program.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 
@@ -89,7 +90,7 @@ void AppEntry::EvDropFiles(HDROP drop)
 
 void AppEntry::fillFromProgram(LPCSTR path)
 {
-    const std::string program = QuotedProgram(path);
+    const std::string program = platform::QuotedProgram(path);
     ProgramBox->SetText(program.c_str());
     char title[TitleFieldSize];
     DefaultTitle(path, title);

@@ -19,8 +19,8 @@ inline constexpr int IDC_WORKDIR = 130;
 inline constexpr int IDC_XPOS = 150;
 inline constexpr int IDC_YPOS = 151;
 
-// Text lengths in characters, the NUL included: a title is at most 22 characters, the other
-// fields as long as the record's fields.
+// Text lengths, the NUL included: a title is at most 22 characters (of any script), the other
+// fields take as many bytes as the record's fields.
 inline constexpr int ProgramTextLength = PathBufferSize;
 inline constexpr int TitleTextLength = 23;
 inline constexpr int WorkDirTextLength = PathBufferSize;

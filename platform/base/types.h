@@ -53,6 +53,8 @@ struct RECT {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const RECT&) const = default;
 };
 using LPRECT = RECT*;
 

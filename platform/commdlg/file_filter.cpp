@@ -1,11 +1,9 @@
 #include "platform/commdlg/file_filter.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include "platform/base/text.h"
+#include "platform/kernel/executable_file.h"
 
 namespace platform {
 namespace {
@@ -67,12 +65,6 @@ bool anyPattern(std::string_view patterns, Predicate matches)
     return false;
 }
 
-bool isExecutableFile(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 } // namespace
 
 std::vector<FileFilter> ParseFilterList(const char* list)
@@ -111,7 +103,7 @@ bool ListsFile(const std::string& path, std::string_view patterns)
     if (MatchesFilePatterns(separator == std::string::npos ? path : path.substr(separator + 1), patterns))
         return true;
     const bool programs = anyPattern(patterns, [](std::string_view pattern) { return EqualsIgnoringCase(pattern, "*.exe"); });
-    return programs && isExecutableFile(path);
+    return programs && IsExecutableFile(path);
 }
 
 } // namespace platform

@@ -1,70 +1,13 @@
 #include "platform/commdlg/open_file_name.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/base/text.h"
 #include "platform/commdlg/file_filter.h"
-#include "platform/commdlg/typed_file_name.h"
-#include "platform/host/open_file_dialog.h"
-#include "platform/base/values/messages.h"
-#include "platform/user/messages.h"
-#include "platform/user/modal_loop.h"
+#include "platform/commdlg/open_file_dialog.h"
 
 namespace platform {
 namespace {
-
-bool isDirectory(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
-
-std::string currentDirectory()
-{
-    std::error_code error;
-    const auto path = std::filesystem::current_path(error);
-    return error ? std::string() : path.string();
-}
-
-// Where the dialog starts: a starting name with an existing directory starts there, else the
-// initial directory, else the current one.
-host::OpenFileDialogSetup setupFor(const OpenFileRequest& request)
-{
-    host::OpenFileDialogSetup setup;
-    setup.title = request.title;
-    setup.directory = isDirectory(request.initialDirectory) ? request.initialDirectory : currentDirectory();
-    setup.fileName = request.initialFile;
-    if (const auto split = request.initialFile.find_last_of("/\\"); split != std::string::npos) {
-        std::string directory = request.initialFile.substr(0, split + 1);
-        if (isDirectory(directory)) {
-            setup.directory = std::move(directory);
-            setup.fileName = request.initialFile.substr(split + 1);
-        }
-    }
-    for (const auto& [description, patterns] : request.filters)
-        setup.filterNames.push_back(description);
-    setup.selectedFilter = request.filterIndex > 0 ? request.filterIndex - 1 : 0;
-    setup.lists = [filters = request.filters](std::size_t filter, const std::string& path) {
-        return filter >= filters.size() || ListsFile(path, filters[filter].second);
-    };
-    setup.accept = [extension = request.defaultExtension, flags = request.flags](const std::string& path) {
-        const std::string completed = CompleteTypedFileName(path, extension);
-        return host::AcceptedName{completed, RefusalOf(completed, flags)};
-    };
-    // Wakes the modal loop, which waits for messages, once the dialog is done.
-    setup.finished = [] { PostMessage(nullptr, WM_NULL, 0, 0); };
-    return setup;
-}
-
-std::string runOpenFileDialog(const OpenFileRequest& request)
-{
-    host::OpenFileDialog dialog(setupFor(request));
-    dialog.open();
-    RunModalLoop(request.owner, [&dialog] { return dialog.isFinished(); });
-    return dialog.chosenPath();
-}
 
 std::string boundedText(const char* text, std::size_t size)
 {
@@ -89,9 +32,9 @@ WORD extensionOffsetOf(const std::string& path)
 
 } // namespace
 
-Seam<std::string(const OpenFileRequest&)>& openFileSeam()
+Seam<OpenFileAnswer(const OpenFileRequest&)>& openFileSeam()
 {
-    static Seam<std::string(const OpenFileRequest&)> seam(&runOpenFileDialog);
+    static Seam<OpenFileAnswer(const OpenFileRequest&)> seam(&RunOpenFileDialog);
     return seam;
 }
 
@@ -114,11 +57,13 @@ BOOL GetOpenFileName(OPENFILENAME* request)
     if (!asked.defaultExtension.empty() && asked.defaultExtension.front() == '.')
         asked.defaultExtension.erase(0, 1);
 
-    const std::string chosen = openFileSeam()(asked);
+    const OpenFileAnswer answer = openFileSeam()(asked);
+    const std::string& chosen = answer.path;
     // A path that does not fit is refused whole: a cut path would name another file.
     if (chosen.empty() || chosen.size() >= request->nMaxFile)
         return FALSE;
     CopyToBuffer(chosen, request->lpstrFile, static_cast<int>(request->nMaxFile));
+    request->Flags = answer.readOnly ? (request->Flags | OFN_READONLY) : (request->Flags & ~OFN_READONLY);
     request->nFileOffset = fileOffsetOf(chosen);
     request->nFileExtension = extensionOffsetOf(chosen);
     if (request->lpstrFileTitle && request->nMaxFileTitle > 0)

@@ -2,6 +2,7 @@
 // The common open-file dialog.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/seam.h"
@@ -36,8 +37,9 @@ inline constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
 inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
-// Nonzero when the user chose a file (its full path is then in lpstrFile); zero when the user
-// cancelled or the dialog could not be shown.
+// Nonzero when the user chose a file (its full path is then in lpstrFile, and OFN_READONLY in
+// Flags says whether Read Only was checked); zero when the user cancelled or the dialog could
+// not be shown.
 BOOL GetOpenFileName(OPENFILENAME* request);
 
 namespace platform {
@@ -54,7 +56,17 @@ struct OpenFileRequest {
     std::string defaultExtension; // without its dot
 };
 
-// The chosen full path, or an empty text for Cancel.
-Seam<std::string(const OpenFileRequest&)>& openFileSeam();
+// The answer: the chosen full path, or an empty text for Cancel, and whether the user asked
+// for the file to be opened read-only. A test may answer with the path alone.
+struct OpenFileAnswer {
+    OpenFileAnswer(std::string chosenPath = {}, bool chosenReadOnly = false)
+        : path(std::move(chosenPath)), readOnly(chosenReadOnly)
+    {
+    }
+    std::string path;
+    bool readOnly = false;
+};
+
+Seam<OpenFileAnswer(const OpenFileRequest&)>& openFileSeam();
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/help/help_file_lookup.h"
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/kernel/file_search.h"
+#include "platform/kernel/module.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace platform {
@@ -11,9 +13,8 @@ namespace {
 
 std::filesystem::path programFile()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program;
+    char path[PATH_MAX];
+    return GetModuleFileName(nullptr, path, sizeof path) > 0 ? std::filesystem::path(path) : std::filesystem::path();
 }
 
 // Where an installed program's data lives, from the program's directory: the build sets it from

@@ -1,8 +1,13 @@
 #include "platform/host/canvas.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
@@ -22,6 +27,95 @@ QImage toQImage(const Image& image)
     return result;
 }
 
+// The text as shown: "&" before a character marks it as the mnemonic (underlined) and "&&" is
+// one "&", unless prefixes are off; a line break starts a new line.
+struct ShownText {
+    QString text;
+    int underlined = -1;
+};
+
+ShownText shownText(const QString& text, bool prefixes)
+{
+    ShownText shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == QLatin1Char('\r'))
+            continue;
+        if (c == QLatin1Char('\n'))
+            c = QChar::LineSeparator;
+        else if (prefixes && c == QLatin1Char('&') && i + 1 < text.size()) {
+            c = text[++i];
+            if (c != QLatin1Char('&'))
+                shown.underlined = static_cast<int>(shown.text.size());
+        }
+        shown.text.append(c);
+    }
+    return shown;
+}
+
+// Where word-wrapped text breaks, as the classic DrawText breaks it: at blanks only, so a long
+// word (a path) stays whole on its line and is cut at the edge; and at line breaks.
+std::vector<std::pair<int, int>> wrappedLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    std::vector<std::pair<int, int>> lines; // start, length
+    const int size = static_cast<int>(text.size());
+    int start = 0;
+    while (start <= size) {
+        int end = static_cast<int>(text.indexOf(QChar::LineSeparator, start));
+        if (end < 0)
+            end = size;
+        int lineStart = start;
+        int lastBlank = -1;
+        for (int i = lineStart; i < end; ++i) {
+            if (text[i] == QLatin1Char(' ')) {
+                lastBlank = i;
+                continue;
+            }
+            if (lastBlank > lineStart && metrics.horizontalAdvance(text.mid(lineStart, i + 1 - lineStart)) > width) {
+                lines.emplace_back(lineStart, lastBlank - lineStart);
+                lineStart = lastBlank + 1;
+                lastBlank = -1;
+            }
+        }
+        lines.emplace_back(lineStart, end - lineStart);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Word-wrapped text with its lines one font height apart, the height dialog units are measured
+// in (the toolkit's own line spacing may add the font's leading).
+void drawWrappedText(QPainter& painter, const QRect& area, Qt::Alignment horizontal, const QString& string,
+    bool prefixes, const std::optional<QColor>& background)
+{
+    const ShownText shown = shownText(string, prefixes);
+    const QFontMetrics metrics(painter.font());
+    int y = area.top();
+    for (const auto& [start, length] : wrappedLines(shown.text, metrics, area.width())) {
+        QTextLayout layout(shown.text.mid(start, length), painter.font());
+        QTextOption option(horizontal);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        if (shown.underlined >= start && shown.underlined < start + length) {
+            QTextLayout::FormatRange mnemonic;
+            mnemonic.start = shown.underlined - start;
+            mnemonic.length = 1;
+            mnemonic.format.setFontUnderline(true);
+            layout.setFormats({mnemonic});
+        }
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        const QPointF at(area.left(), y);
+        if (background)
+            painter.fillRect(line.naturalTextRect().translated(at).toAlignedRect(), *background);
+        layout.draw(&painter, at);
+        y += metrics.height();
+    }
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
@@ -38,8 +132,8 @@ void Canvas::begin(QPainter& painter) const
 void Canvas::touched(const RECT& rect)
 {
     if (widget_)
-        widget_->update(QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1,
-            rect.bottom - rect.top + 1));
+        widget_->update(
+            QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1));
 }
 
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
@@ -108,11 +202,16 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
         alignment |= Qt::AlignBottom;
     else
         alignment |= Qt::AlignTop;
-    if (flags & DT_WORDBREAK)
-        alignment |= Qt::TextWordWrap;
+    const QString string = ToHostText(text);
+    if (flags & DT_WORDBREAK) {
+        painter.setPen(colour(look.colour));
+        drawWrappedText(painter, area, Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask, string,
+            !(flags & DT_NOPREFIX), look.opaque ? std::optional(colour(look.background)) : std::nullopt);
+        touched(rect);
+        return;
+    }
     if (!(flags & DT_NOPREFIX))
         alignment |= Qt::TextShowMnemonic;
-    const QString string = ToHostText(text);
     if (look.opaque) {
         const QRect bounds = painter.boundingRect(area, alignment, string);
         painter.fillRect(bounds, colour(look.background));

@@ -95,18 +95,13 @@ std::unique_ptr<OutlineWindow> windowAt(const QRect& area)
     return std::make_unique<OutlineWindow>(area);
 }
 
-bool sameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 } // namespace
 
 void ToggleScreenOutline(const RECT& rect)
 {
     auto& outlines = shownOutlines();
     const auto shown = std::find_if(
-        outlines.begin(), outlines.end(), [&rect](const ShownOutline& outline) { return sameRect(outline.rect, rect); });
+        outlines.begin(), outlines.end(), [&rect](const ShownOutline& outline) { return outline.rect == rect; });
     if (shown != outlines.end()) {
         auto window = std::move(shown->window);
         outlines.erase(shown);

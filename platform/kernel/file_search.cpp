@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/base/text.h"
 #include "platform/base/unique_fd.h"
+#include "platform/kernel/module.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace platform {
@@ -44,9 +46,9 @@ std::string currentDirectory()
 
 std::string programDirectory()
 {
-    std::error_code error;
-    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : program.parent_path().string();
+    char path[PATH_MAX];
+    return GetModuleFileName(nullptr, path, sizeof path) > 0 ? std::filesystem::path(path).parent_path().string()
+                                                             : std::string();
 }
 
 std::vector<std::string> pathDirectories()

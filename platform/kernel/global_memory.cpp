@@ -1,5 +1,6 @@
 #include "platform/kernel/global_memory.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,8 +23,17 @@ struct FreeBytes {
 struct Block {
     std::unique_ptr<unsigned char, FreeBytes> bytes;
     DWORD size = 0;
+    DWORD capacity = 0; // what bytes holds: a block that grows takes room ahead of its size
     int lockCount = 0;
 };
+
+// Room for a block growing to bytes: half as much again as it had, so that a block grown a few
+// bytes at a time (a list growing by a few slots among other allocations) moves a logarithmic
+// number of times, not once per step.
+DWORD grownCapacity(DWORD capacity, DWORD bytes)
+{
+    return std::min(MaximumBlock, std::max(bytes, capacity + capacity / 2));
+}
 
 struct GlobalHeap {
     HandleTable<HGLOBAL, Block> blocks{0x3000};
@@ -71,6 +81,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     if (!block.bytes)
         return nullptr;
     block.size = bytes;
+    block.capacity = static_cast<DWORD>(size);
     return platform::heap().blocks.add(std::move(block));
 }
 
@@ -80,11 +91,16 @@ HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags)
     // A locked block may only move when the caller allows it.
     if (!found || (found->lockCount > 0 && !(flags & GMEM_MOVEABLE)) || !platform::mayAllocate(bytes))
         return nullptr;
-    auto* grown = static_cast<unsigned char*>(std::realloc(found->bytes.get(), bytes ? bytes : 1));
-    if (!grown)
-        return nullptr;
-    static_cast<void>(found->bytes.release());
-    found->bytes.reset(grown);
+    if (bytes > found->capacity) {
+        const DWORD capacity = platform::grownCapacity(found->capacity, bytes);
+        auto* grown = static_cast<unsigned char*>(std::realloc(found->bytes.get(), capacity));
+        if (!grown)
+            return nullptr;
+        static_cast<void>(found->bytes.release());
+        found->bytes.reset(grown);
+        found->capacity = capacity;
+    }
+    unsigned char* const grown = found->bytes.get();
     if ((flags & GMEM_ZEROINIT) && bytes > found->size)
         std::memset(grown + found->size, 0, bytes - found->size);
     found->size = bytes;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -41,8 +43,13 @@ const ModuleDescription* FindModule(HINSTANCE instance)
 
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size)
 {
-    const auto* module = platform::FindModule(instance);
-    if (!module || size <= 0)
+    if (size <= 0)
         return 0;
-    return platform::CopyToBuffer(module->programPath, buffer, size);
+    if (!instance) {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? 0 : platform::CopyToBuffer(program.string(), buffer, size);
+    }
+    const auto* module = platform::FindModule(instance);
+    return module ? platform::CopyToBuffer(module->programPath, buffer, size) : 0;
 }

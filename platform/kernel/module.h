@@ -31,4 +31,5 @@ const ModuleDescription* FindModule(HINSTANCE instance);
 
 } // namespace platform
 
+// A null instance names the running program: its file's path as the system has it.
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);

@@ -19,7 +19,10 @@
 // FlushProfileWrites: the new text is written, synced and renamed over the file, so the file on
 // disk is always the old one or the new one, complete; a process that dies before leaves the
 // old one. A burst in which one write was refused is dropped whole at its end, so the file
-// keeps its old text rather than a partly changed one. Reads see pending writes. A save of n keys costs time linear in n plus one write of
+// keeps its old text rather than a partly changed one. A file that is a symbolic link is
+// replaced where the link points (the link stays); a new version left by a writer that was
+// killed before its rename (NAME.new-PID-N) is removed when the next burst in that directory
+// starts. Reads see pending writes. A save of n keys costs time linear in n plus one write of
 // the file. There is no journal: a change is either in the renamed file or was never on disk.
 // The profile calls belong to the thread that runs the message loop.
 

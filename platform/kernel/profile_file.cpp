@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view crlf = "\r\n";
+constexpr std::string_view lf = "\n";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -55,15 +57,26 @@ void ProfileFile::parse()
         const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
         auto line = text.substr(position, end - position);
         position = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        // Every line keeps the break it had (a file may mix them), so lines that no change
+        // touches are written back byte for byte; one CR before the LF belongs to the break. A
+        // last line without an LF keeps a CR that ends it as text, and is written with CR LF, so
+        // that it reads back the same once a break follows it.
+        std::string_view lineBreak = found ? lf : std::string_view();
+        if (!line.empty() && line.back() == '\r') {
+            if (found)
+                line.remove_suffix(1);
+            lineBreak = crlf;
+        }
+        if (lineBreak == newline_)
+            lineBreak = {};
 
         // A UTF-8 byte order mark before the first line is no part of it; it stays in the text.
         const bool marked = line.data() == text.data() && line.starts_with(byteOrderMark);
         const auto first = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size()))
                                   : firstNonBlank(line);
-        if (marked && first == line.size()) {
-            sections_.back().lines.push_back(Line { .text = line });
+        if ((marked || !lineBreak.empty()) && first == line.size()) {
+            sections_.back().lines.insert(sections_.back().lines.end(), std::exchange(pendingBlankLines, 0), Line {});
+            sections_.back().lines.push_back(Line { .text = line, .lineBreak = lineBreak });
             continue;
         }
         if (first == line.size()) {
@@ -76,6 +89,7 @@ void ProfileFile::parse()
             const auto [nameStart, nameEnd] = trimmedRange(line, first + 1, close == std::string_view::npos ? line.size() : close);
             Section section;
             section.header = line;
+            section.headerBreak = lineBreak;
             section.nameStart = narrow(nameStart);
             section.nameLength = narrow(nameEnd - nameStart);
             sections_.push_back(std::move(section));
@@ -87,6 +101,7 @@ void ProfileFile::parse()
         auto& section = sections_.back();
         section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line {});
         addLine(section, line, first);
+        section.lines.back().lineBreak = lineBreak;
     }
     sections_.back().trailingBlankLines = pendingBlankLines;
 
@@ -163,10 +178,10 @@ std::size_t ProfileFile::sectionSize(const Section& section) const
 {
     if (section.erased)
         return 0;
-    std::size_t size = section.header.empty() ? 0 : lineSize(section.header.size());
+    std::size_t size = section.header.empty() ? 0 : lineSize(section.header, section.headerBreak);
     for (const auto& line : section.lines) {
         if (!line.erased)
-            size += lineSize(line.text.size());
+            size += lineSize(line.text, line.lineBreak);
     }
     return size + section.trailingBlankLines * newline_.size();
 }
@@ -216,7 +231,7 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
         std::size_t removed = 0;
         for (const auto& line : sections_[*edit.section].lines) {
             if (line.isEntry && !line.erased && ProfileNameIndex::sameName(line.key(), change.key))
-                removed += lineSize(line.text.size());
+                removed += lineSize(line.text, line.lineBreak);
         }
         if (removed == 0)
             return std::nullopt;
@@ -336,13 +351,14 @@ std::string_view ProfileFile::compactText()
     std::vector<char> text = std::move(spare_);
     text.resize(size);
     char* out = text.data();
-    const auto put = [&](std::string_view line) {
+    const auto put = [&](std::string_view line, std::string_view lineBreak) {
         if (!line.empty())
             std::memcpy(out, line.data(), line.size());
         const std::string_view placed(out, line.size());
         out += line.size();
-        std::memcpy(out, newline_.data(), newline_.size());
-        out += newline_.size();
+        const auto ending = lineBreak.empty() ? newline_ : lineBreak;
+        std::memcpy(out, ending.data(), ending.size());
+        out += ending.size();
         return placed;
     };
 
@@ -352,16 +368,16 @@ std::string_view ProfileFile::compactText()
         if (section.erased)
             continue;
         if (!section.header.empty())
-            section.header = put(section.header);
+            section.header = put(section.header, section.headerBreak);
         if (section.hasErasedLines) {
             std::erase_if(section.lines, [](const Line& line) { return line.erased; });
             indexKeys(section);
             section.hasErasedLines = false;
         }
         for (auto& line : section.lines)
-            line.text = put(line.text);
+            line.text = put(line.text, line.lineBreak);
         for (std::size_t blank = 0; blank < section.trailingBlankLines; ++blank)
-            put({});
+            put({}, {});
         kept.push_back(std::move(section));
     }
     sections_ = std::move(kept);

@@ -60,7 +60,8 @@ public:
 
 private:
     struct Line {
-        std::string_view text; // the line without its line break
+        std::string_view text {}; // the line without its line break
+        std::string_view lineBreak {}; // its own line break when it is not the file's (newline_)
         std::uint32_t keyStart = 0;
         std::uint32_t keyLength = 0;
         std::uint32_t valueStart = 0;
@@ -74,6 +75,7 @@ private:
 
     struct Section {
         std::string_view header; // "[name]" as written; empty for the lines before the first section
+        std::string_view headerBreak; // the header's own line break when it is not the file's
         std::uint32_t nameStart = 0;
         std::uint32_t nameLength = 0;
         std::vector<Line> lines;
@@ -93,6 +95,10 @@ private:
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const;
     std::size_t lineSize(std::size_t textLength) const { return textLength + newline_.size(); }
+    std::size_t lineSize(std::string_view text, std::string_view lineBreak) const
+    {
+        return text.size() + (lineBreak.empty() ? newline_.size() : lineBreak.size());
+    }
     std::size_t sectionSize(const Section& section) const;
     // The last section that puts any line into the text, or nothing for an empty text.
     std::optional<std::size_t> sectionEndingTheText() const;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/base/descriptor_io.h"
+#include "platform/kernel/leftover_files.h"
 
 namespace platform {
 namespace {
@@ -33,10 +34,17 @@ void syncDirectory(const std::string& directory)
         ::fsync(descriptor.get());
 }
 
+std::string fileNameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string freshName(const std::string& target)
 {
     static unsigned counter = 0;
-    return target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    return directoryOf(target) + "/" + LeftoverNameStart(ProfileReplacement::temporaryNamePrefix(target))
+        + std::to_string(++counter);
 }
 
 } // namespace
@@ -48,12 +56,18 @@ std::optional<ProfileReplacement> ProfileReplacement::create(const std::string& 
         return ProfileReplacement(std::move(unnamed), target, {});
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return std::nullopt;
-    std::string name = target + ".new-XXXXXX";
-    UniqueFd named(::mkostemp(name.data(), O_CLOEXEC));
-    if (!named)
-        return std::nullopt;
-    return ProfileReplacement(std::move(named), target, std::move(name));
+    for (int attempt = 0; attempt < namingAttempts; ++attempt) {
+        auto name = freshName(target);
+        UniqueFd named(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (named)
+            return ProfileReplacement(std::move(named), target, std::move(name));
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
+
+std::string ProfileReplacement::temporaryNamePrefix(const std::string& target) { return fileNameOf(target) + ".new-"; }
 
 ProfileReplacement::ProfileReplacement(UniqueFd descriptor, std::string target, std::string temporaryName)
     : descriptor_(std::move(descriptor)), target_(std::move(target)), temporaryName_(std::move(temporaryName))
@@ -95,12 +109,15 @@ bool ProfileReplacement::reserve(std::size_t size, std::size_t expectedSize)
     // and leaves little to give back at the end; when that much does not fit, exactly what is
     // needed may still.
     const auto generous = std::max({ size, expectedSize, reserved_ + reserved_ / 2, smallestReservation });
+    int refusal = 0;
     for (const auto candidate : { generous, size }) {
-        if (::posix_fallocate(descriptor_.get(), 0, static_cast<off_t>(candidate)) == 0) {
+        refusal = ::posix_fallocate(descriptor_.get(), 0, static_cast<off_t>(candidate));
+        if (refusal == 0) {
             reserved_ = candidate;
             return true;
         }
     }
+    errno = refusal;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/kernel/profile_section.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -122,8 +123,25 @@ bool ProfileSection::erase()
 
 bool ProfileSection::change(const ProfileChange& change)
 {
-    return profile_ && sectionStorable_ && storable(change)
-        && ProfileStore::instance().change(*profile_, change, inWindowsDirectory_);
+    if (refusal_)
+        return false;
+    if (!profile_ || !sectionStorable_ || !storable(change))
+        refusal_ = EINVAL;
+    else if (!ProfileStore::instance().change(*profile_, change, inWindowsDirectory_))
+        refusal_ = errno ? errno : EIO;
+    else
+        return true;
+    if (profile_)
+        ProfileStore::refuseBurst(*profile_);
+    return false;
+}
+
+int ProfileSection::finish()
+{
+    if (!profile_)
+        return refusal_;
+    const int failure = ProfileStore::instance().commit(*profile_);
+    return refusal_ ? refusal_ : failure;
 }
 
 } // namespace platform

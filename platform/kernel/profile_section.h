@@ -32,6 +32,11 @@ public:
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.
     bool erase();
+    // Ends the run's writes as one save: puts them on disk now, or, when one of them was refused,
+    // drops them all (later writes of the run are refused too), so the file keeps its old text.
+    // 0 when the file holds every write (or there were none), else the error number of the first
+    // refusal (EINVAL for a name or value that cannot stand in the file) or of the failed write.
+    int finish();
 
 private:
     std::optional<std::string_view> value(LPCSTR key) const;
@@ -41,6 +46,7 @@ private:
     std::string section_;
     bool sectionStorable_ = false;
     bool inWindowsDirectory_ = false;
+    int refusal_ = 0; // why the first refused write of the run was refused
 };
 
 } // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/base/descriptor_io.h"
 #include "platform/base/unique_fd.h"
 #include "platform/kernel/file_search.h"
+#include "platform/kernel/leftover_files.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace platform {
@@ -65,6 +66,24 @@ std::optional<FileContents> readRegularFile(const std::string& path)
     if (!complete)
         return std::nullopt;
     return contents;
+}
+
+// Where a write of path lands: a symbolic link (a dotfile manager's) is followed to the file it
+// names, so that the new text replaces that file and the link stays.
+std::string writtenPath(const std::string& path)
+{
+    constexpr int mostLinks = 40; // as the kernel's own limit on a chain of links
+    std::filesystem::path target(path);
+    for (int link = 0; link < mostLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
+            break;
+        const auto next = std::filesystem::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.string();
 }
 
 } // namespace
@@ -172,10 +191,16 @@ bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
         std::error_code ignored;
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
+    // Resolved once per burst: the new version is made beside the file the link names.
+    const std::string target = writtenPath(profile.path);
+    RemoveLeftoversOfGoneProcesses(std::filesystem::path(target).parent_path().string(),
+        ProfileReplacement::temporaryNamePrefix(target));
     struct stat status {};
-    if (::stat(profile.path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         return false;
-    profile.pending = ProfileReplacement::create(profile.path);
+    }
+    profile.pending = ProfileReplacement::create(target);
     return profile.pending.has_value();
 }
 
@@ -189,46 +214,57 @@ bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, b
         return false;
     const auto expectedSize = profile.disk ? static_cast<std::size_t>(profile.disk->size) : 0;
     if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {
+        const int refusal = errno;
         if (startsBurst)
             profile.pending.reset();
         else
             profile.burstRefused = true;
+        errno = refusal;
         return false;
     }
     profile.file.apply(*edit);
     return true;
 }
 
-void ProfileStore::commit(CachedProfile& profile)
+void ProfileStore::refuseBurst(CachedProfile& profile)
 {
+    if (profile.pending)
+        profile.burstRefused = true;
+}
+
+int ProfileStore::commit(CachedProfile& profile)
+{
+    if (!profile.pending)
+        return 0;
     // A burst that lost one of its changes is dropped whole: the file keeps its old text rather
     // than a half-made new one (a section deleted and never written again, say).
     const bool refused = std::exchange(profile.burstRefused, false);
     std::optional<ProfileDiskState> written;
+    int failure = ECANCELED;
     if (!refused) {
         const auto text = profile.file.compactText();
         const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
         written = profile.pending->commit(text, mode);
+        failure = errno;
     }
     profile.pending.reset();
     if (written) {
         profile.disk = written;
         profile.checkedInTurn = turn_;
         profile.checkOnEveryUse = true;
-        return;
+        return 0;
     }
     // The changes did not reach the disk: forget them, so what is read is what the disk holds.
     profile.file = ProfileFile();
     profile.disk.reset();
     profile.checkedInTurn = 0;
+    return failure ? failure : EIO;
 }
 
 void ProfileStore::flush()
 {
-    for (auto& [path, profile] : byPath_) {
-        if (profile->pending)
-            commit(*profile);
-    }
+    for (auto& [path, profile] : byPath_)
+        commit(*profile);
     ++turn_;
 }
 

@@ -43,9 +43,16 @@ public:
     // name is a file of the Windows directory; any other name is a path. The profile stays where
     // it is for the store's whole life.
     CachedProfile& find(std::string_view fileName);
-    // True when the change is made and its room on disk is reserved (or it changes nothing).
-    // inWindowsDirectory: the profile was named by a bare name, so its directory may be made.
+    // True when the change is made and its room on disk is reserved (or it changes nothing);
+    // false with errno telling why. inWindowsDirectory: the profile was named by a bare name, so
+    // its directory may be made.
     bool change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory);
+    // Marks the profile's pending burst (if any) to be dropped whole at its end.
+    static void refuseBurst(CachedProfile& profile);
+    // Ends the profile's burst now: puts it on disk, or drops it when one of its changes was
+    // refused. 0 when the file holds the burst (or none was pending), else the error number of
+    // why not (ECANCELED for a refused burst); the file then keeps its old text.
+    int commit(CachedProfile& profile);
     // Puts every pending burst on disk and ends the current turn.
     void flush();
 
@@ -61,7 +68,6 @@ private:
     Location locate(const std::string& request, std::string_view fileName) const;
     void refresh(CachedProfile& profile, const std::optional<struct stat>& status) const;
     bool startBurst(CachedProfile& profile, bool inWindowsDirectory);
-    void commit(CachedProfile& profile);
 
     std::unordered_map<std::string, std::unique_ptr<CachedProfile>> byPath_;
     std::unordered_map<std::string, CachedProfile*> byRequest_;

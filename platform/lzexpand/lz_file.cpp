@@ -1,6 +1,7 @@
 #include "platform/lzexpand/lz_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -54,6 +55,27 @@ HFILE keep(platform::UniqueFd descriptor, bool detectCompression, OFSTRUCT* info
     return openFiles().add({std::move(descriptor), compressed});
 }
 
+// Opens name for reading without waiting: a FIFO or a device would block open() or read() for
+// ever, so only a regular file is kept (a directory fails with EISDIR, anything else with EINVAL),
+// and it is then read in blocking mode as usual.
+platform::UniqueFd openRegularFileForReading(const char* name)
+{
+    platform::UniqueFd descriptor(::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!descriptor)
+        return descriptor;
+    struct stat status {};
+    if (::fstat(descriptor.get(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return {};
+    }
+    const int flags = ::fcntl(descriptor.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return {};
+    return descriptor;
+}
+
 } // namespace
 
 HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style)
@@ -64,7 +86,7 @@ HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style)
         return keep(platform::UniqueFd(::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), false, info, name);
     if (style & unsupportedStyles)
         return LZERROR_BADVALUE;
-    return keep(platform::UniqueFd(::open(name, O_RDONLY | O_CLOEXEC)), true, info, name);
+    return keep(openRegularFileForReading(name), true, info, name);
 }
 
 LONG LZCopy(HFILE source, HFILE destination)

@@ -35,12 +35,13 @@ struct SourceStream : mspack_file {
 };
 
 // The destination as libmspack writes it: bytes gather in the block and go to the descriptor
-// when it is full and at the end. It counts what it takes and keeps nothing past the header's
-// length: that is the file's size, and compressors may leave stray bits after the last byte.
+// when it is full and at the end. It counts all it is given (expanded) and keeps nothing past
+// the header's length.
 struct DestinationStream : mspack_file {
     int descriptor = -1;
     off_t limit = 0;
     off_t written = 0;
+    off_t expanded = 0;
     Block block = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
     std::size_t filled = 0;
 
@@ -106,6 +107,7 @@ int writeStream(mspack_file* file, void* buffer, int bytes)
 {
     auto& destination = *static_cast<DestinationStream*>(file);
     const auto* in = static_cast<const unsigned char*>(buffer);
+    destination.expanded += bytes;
     auto kept = static_cast<std::size_t>(std::clamp<off_t>(destination.limit - destination.written, 0, bytes));
     destination.written += static_cast<off_t>(kept);
     while (kept > 0) {
@@ -223,7 +225,7 @@ std::int64_t ExpandSzdd(int source, int destination)
         return lzErrorFor(result);
     if (!flushed)
         return LZERROR_WRITE;
-    if (system.destination.written != header->length)
+    if (system.destination.expanded != header->length)
         return LZERROR_READ;
     return system.destination.written;
 }

@@ -11,9 +11,10 @@ namespace platform {
 bool HasSzddSignature(int descriptor);
 
 // Expands the SZDD file behind source into destination, from the destination's current
-// position. Returns the expanded size, or a negative LZERROR_ value. The expanded file is as
-// long as its header says: data that ends short of it (a truncated file) is LZERROR_READ, and
-// whatever the data decodes to past it is dropped.
+// position. Returns the expanded size, or a negative LZERROR_ value. A file whose data does not
+// expand to the length in its header is damaged (LZERROR_READ): data that ends short of it was
+// cut, and data that runs past it (a header length of 0 in front of a whole program) would
+// otherwise pass for a shorter file. Nothing past the header's length is written.
 std::int64_t ExpandSzdd(int source, int destination);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // A combo box object: its list and its edit field. When the dialog initialises, the edit
-// field is limited to textLength - 1 typed characters.
+// field is limited to textLength - 1 typed bytes.
 
 #include "platform/owl/control.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // An edit control object. When the dialog initialises, the field is limited to
-// textLength - 1 typed characters.
+// textLength - 1 typed bytes.
 
 #include "platform/owl/static.h"
 

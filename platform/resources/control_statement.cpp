@@ -20,6 +20,7 @@ constexpr ControlStatement statements[] = {
     {"AUTOCHECKBOX", ControlForm::WithText, "BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
     {"EDITTEXT", ControlForm::NoText, "EDIT", ES_LEFT | WS_BORDER | WS_TABSTOP, 0, 0},
     {"COMBOBOX", ControlForm::NoText, "COMBOBOX", WS_TABSTOP, CBS_SIMPLE, CBS_DROPDOWNLIST},
+    {"LISTBOX", ControlForm::NoText, "LISTBOX", LBS_NOTIFY | WS_BORDER, 0, 0},
     {"ICON", ControlForm::Icon, "STATIC", SS_ICON, 0, 0},
 };
 

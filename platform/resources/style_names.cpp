@@ -74,6 +74,10 @@ constexpr std::pair<std::string_view, DWORD> styles[] = {
     {"CBS_AUTOHSCROLL", CBS_AUTOHSCROLL},
     {"CBS_SORT", CBS_SORT},
     {"CBS_HASSTRINGS", CBS_HASSTRINGS},
+    {"LBS_NOTIFY", LBS_NOTIFY},
+    {"LBS_SORT", LBS_SORT},
+    {"LBS_HASSTRINGS", LBS_HASSTRINGS},
+    {"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT},
 };
 
 } // namespace

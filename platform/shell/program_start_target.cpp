@@ -1,7 +1,6 @@
 #include "platform/shell/program_start_target.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "platform/base/text_limits.h"
+#include "platform/kernel/executable_file.h"
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/profile.h"
 #include "platform/shell/program_start_spawn.h"
@@ -35,12 +35,6 @@ int notFoundError(const std::string& name)
     if (name.find('/') != std::string::npos && ::stat(name.c_str(), &status) != 0)
         return errno;
     return ENOENT;
-}
-
-bool isExecutableFile(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 // The program runs in another directory than the caller's, so paths handed to it are absolute.
@@ -95,7 +89,7 @@ std::optional<std::string> findOnPath(std::string_view name)
         const auto colon = rest.find(':');
         if (const auto directory = rest.substr(0, colon); !directory.empty()) {
             auto candidate = std::string(directory) + '/' + std::string(name);
-            if (isExecutableFile(candidate))
+            if (IsExecutableFile(candidate))
                 return candidate;
         }
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
@@ -116,7 +110,7 @@ StartResult StartProgramOrDocument(const ProgramStart& start)
     const auto target = locate(start.program, start.directory);
     if (!target)
         return { SE_ERR_FNF, FailureReason(start.program, notFoundError(start.program)) };
-    if (isExecutableFile(*target))
+    if (IsExecutableFile(*target))
         return SpawnDetached(*target, start.arguments, start.directory);
 
     if (const auto program = associatedProgram(*target); !program.empty()) {

@@ -3,12 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/shell/quoted_program.h"
+
 namespace platform {
 
 std::string CommandLineOf(std::string_view file, std::string_view parameters)
 {
-    std::string line
-        = file.find_first_of(" \t") == std::string_view::npos ? std::string(file) : '"' + std::string(file) + '"';
+    std::string line = QuotedProgram(file);
     if (!parameters.empty() && parameters.front() != ' ' && parameters.front() != '\t')
         line += ' ';
     return line.append(parameters);

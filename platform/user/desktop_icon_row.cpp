@@ -5,6 +5,7 @@
 
 #include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
+#include "platform/user/rect.h"
 #include "platform/user/window_record.h"
 
 namespace platform {
@@ -31,11 +32,6 @@ RECT slotRect(const RECT& work, int slot)
 
 int slotOf(const RECT& work, const RECT& icon) { return (icon.left - work.left - FirstIconLeft) / IconSpacing; }
 
-bool sameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 } // namespace
 
 RECT FreeDesktopIconSlot(HWND window)
@@ -57,7 +53,7 @@ RECT FreeDesktopIconSlot(HWND window)
 void RelayDesktopIcons()
 {
     const RECT work = PrimaryWorkArea();
-    if (!rowArea() || sameRect(*rowArea(), work)) {
+    if (!rowArea() || EqualRect(&*rowArea(), &work)) {
         rowArea() = work;
         return;
     }

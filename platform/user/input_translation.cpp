@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/host/application.h"
+#include "platform/host/pointer_state.h"
 #include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
@@ -122,7 +123,11 @@ void handleNonClientPress(WindowRecord& top, NonClientArea area, const InputEven
     if (event.button != MouseButton::Left)
         return;
     const bool doubleClick = isDoubleClick(top.handle, event);
-    if (area == NonClientArea::Caption && top.surface && !doubleClick)
+    // The window manager's move ends when the button comes up: started for a press that is over
+    // already (a busy program takes the press late), it would move the window with the pointer
+    // until the next click.
+    const bool stillHeld = !IsReleaseQueued(event.button) && host::IsLeftButtonDown();
+    if (area == NonClientArea::Caption && top.surface && !doubleClick && stillHeld)
         top.surface->startSystemMove();
     else if (area == NonClientArea::SystemMenuBox)
         PostMessage(top.handle, WM_SYSCOMMAND, doubleClick ? SC_CLOSE : SC_MOUSEMENU, 0);
@@ -277,6 +282,12 @@ bool sameMessage(const MSG& a, const MSG& b)
 }
 
 } // namespace
+
+void ForgetLastClick()
+{
+    state().lastClick = LastClick{};
+    state().iconDoubleClicked = false;
+}
 
 std::optional<MSG> TranslateInput(const InputEvent& event)
 {

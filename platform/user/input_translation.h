@@ -14,6 +14,11 @@ namespace platform {
 // platform itself, as a caption drag or a click on a disabled window is).
 std::optional<MSG> TranslateInput(const InputEvent& event);
 
+// Forgets the last click, so that the next press starts a double-click afresh. A window that
+// changes between a desktop icon and an open window does this: a press on what is there now
+// never pairs with one on what was there before.
+void ForgetLastClick();
+
 // Posts WM_CHAR (WM_SYSCHAR) for a key message that typed characters; false for other messages.
 bool PostCharactersOf(const MSG& message);
 

@@ -51,6 +51,13 @@ void QueueInput(InputEvent event) { queue().input.push_back(std::move(event)); }
 
 bool HasPendingInput() { return !queue().input.empty(); }
 
+bool IsReleaseQueued(MouseButton button)
+{
+    const auto& input = queue().input;
+    return std::any_of(input.begin(), input.end(),
+        [&](const InputEvent& event) { return event.kind == InputKind::MouseUp && event.button == button; });
+}
+
 void ResetMessageQueue() { queue() = Queue{}; }
 
 void QueueQuit(int exitCode)

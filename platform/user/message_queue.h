@@ -21,6 +21,10 @@ std::optional<MSG> TakeMessage(HWND window, UINT first, UINT last, bool remove);
 // Whether raw input is waiting: lets tests run the queue until it is drained.
 bool HasPendingInput();
 
+// Whether the release of the button is already waiting: the press being handled is over on the
+// desktop, so nothing that lasts while the button is held (a window manager's move) may start.
+bool IsReleaseQueued(MouseButton button);
+
 // Throws away every queued message and pending quit: a test starts from an empty queue.
 void ResetMessageQueue();
 

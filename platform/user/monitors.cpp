@@ -14,11 +14,6 @@
 namespace platform {
 namespace {
 
-bool sameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 std::vector<host::Monitor> realLayout()
 {
     const SIZE forced = ScreenSizeForTesting();
@@ -93,7 +88,7 @@ void ScreenLayoutChanged()
     auto& known = knownMonitors();
     const bool same = rects.size() == known.size()
         && std::equal(rects.begin(), rects.end(), known.begin(),
-            [](const RECT& a, const RECT& b) { return sameRect(a, b); });
+            [](const RECT& a, const RECT& b) { return EqualRect(&a, &b) != FALSE; });
     if (same)
         return;
     known = std::move(rects);

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/host/toolkit_start.h"
 #include "platform/kernel/instance_lock.h"
+#include "platform/kernel/module.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
@@ -19,9 +19,8 @@ namespace {
 std::string programPath(const char* argv0)
 {
     char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length > 0)
-        return std::string(path, static_cast<std::size_t>(length));
+    if (GetModuleFileName(nullptr, path, sizeof path) > 0)
+        return path;
     return argv0 ? argv0 : "";
 }
 

@@ -49,3 +49,5 @@ BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b)
     }
     return !IsRectEmpty(destination);
 }
+
+BOOL EqualRect(const RECT* a, const RECT* b) { return *a == *b; }

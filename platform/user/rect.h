@@ -11,6 +11,7 @@ BOOL IsRectEmpty(const RECT* rect);
 BOOL PtInRect(const RECT* rect, POINT point);
 BOOL IntersectRect(RECT* destination, const RECT* a, const RECT* b);
 BOOL UnionRect(RECT* destination, const RECT* a, const RECT* b);
+BOOL EqualRect(const RECT* a, const RECT* b);
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include "platform/base/values/system.h"
 #include "platform/user/desktop_icon_row.h"
 #include "platform/user/focus.h"
+#include "platform/user/input_translation.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
 #include "platform/user/non_client.h"
@@ -23,6 +24,7 @@ void minimize(WindowRecord& record)
         return;
     record.restoredRect = record.rect;
     record.minimized = true;
+    ForgetLastClick();
     record.rect = FreeDesktopIconSlot(record.handle);
     for (HWND child : record.children)
         if (auto* childRecord = FindWindowRecord(child); childRecord && childRecord->surface)
@@ -37,6 +39,7 @@ void restore(WindowRecord& record)
         return;
     record.minimized = false;
     record.rect = record.restoredRect;
+    ForgetLastClick();
     SyncSurface(record);
     for (HWND child : record.children)
         if (auto* childRecord = FindWindowRecord(child))

@@ -13,6 +13,10 @@ endfunction()
 add_e2e_test(launcher_start launcher_start.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(installer installer.sh $<TARGET_FILE:ardwick> $<TARGET_FILE:kelvane>)
 add_e2e_test(manager manager.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(open_dialog open_dialog.sh $<TARGET_FILE:kelvane>)
+add_e2e_test(manager_restore_stress manager_restore_stress.sh $<TARGET_FILE:kelvane>)
+# Alone: it stops the launcher for a moment and times its steps.
+set_tests_properties(e2e_manager_restore_stress PROPERTIES RUN_SERIAL TRUE)
 add_e2e_test(command_lines command_lines.sh $<TARGET_FILE:kelvane>)
 add_e2e_test(text text.sh $<TARGET_FILE:kelvane>)
 
@@ -42,4 +46,5 @@ endforeach()
 
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
-  ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc)
+  ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
+  ${PROJECT_SOURCE_DIR}/platform/commdlg/resources/commdlg.rc)

@@ -82,7 +82,8 @@ wait_active "$dialog"
 # Browse: the path typed into the file dialog comes back in quotes; Add makes its button, which
 # starts the program; the button is then dragged out of the way of the next one.
 xdotool key alt+b
-browse=$(wait_for 'h > 300')
+# The file dialog has the program's name alone as its caption.
+browse=$(wait_for_window '^Kelvane$') || fail "no file dialog"
 wait_active "$browse"
 xdotool type --delay 5 "$browsed"
 xdotool key Return

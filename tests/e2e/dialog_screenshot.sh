@@ -3,11 +3,12 @@
 # screenshot of the screen is kept as a test artefact and must show the classic look (the
 # active caption's dark blue, the push buttons' light grey, black text on white), and Esc
 # closes the dialog, which ends dlgview.
-# Usage: dialog_screenshot.sh DLGVIEW_BINARY LAUNCHER_SCRIPT INSTALLER_SCRIPT
+# Usage: dialog_screenshot.sh DLGVIEW_BINARY LAUNCHER_SCRIPT INSTALLER_SCRIPT COMMON_DIALOGS_SCRIPT
 source "$(dirname "$0")/x_session.sh"
 dlgview=$1
 launcher_script=$2
 installer_script=$3
+common_dialogs_script=$4
 artefacts=${E2E_ARTEFACTS:-$E2E_WORK/artefacts}/dialog_screenshot
 mkdir -p "$artefacts"
 start_x 800x600
@@ -53,3 +54,4 @@ show() {
 show "$launcher_script" DIALOG_1
 show "$launcher_script" DIALOG_2
 show "$installer_script" SETUP
+show "$common_dialogs_script" FILEOPENORD

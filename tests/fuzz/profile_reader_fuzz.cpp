@@ -13,21 +13,6 @@
 
 namespace {
 
-// Whether every line ends as the first does (LF, or CR LF) and no CR stands where a break's CR
-// would. A rewrite lays all lines out with the first line's break, so a line ending otherwise
-// does not yet keep its bytes through one; such texts are left out until it does.
-bool HasOneKindOfLineBreak(std::string_view text)
-{
-    const auto first = text.find('\n');
-    const bool crlf = first != std::string_view::npos && first > 0 && text[first - 1] == '\r';
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
-        const bool afterCr = at > 0 && text[at - 1] == '\r';
-        if (afterCr != crlf || (crlf && at > 1 && text[at - 2] == '\r'))
-            return false;
-    }
-    return !text.ends_with('\r');
-}
-
 std::optional<std::string> Copied(std::optional<std::string_view> value)
 {
     return value ? std::optional<std::string>(*value) : std::nullopt;
@@ -37,8 +22,6 @@ std::optional<std::string> Copied(std::optional<std::string_view> value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (!HasOneKindOfLineBreak(std::string_view(reinterpret_cast<const char*>(data), size)))
-        return 0;
     platform::ProfileFile file(std::vector<char>(data, data + size));
     const auto other = Copied(file.value("Fuzz", "Other"));
     const platform::ProfileChange change{platform::ProfileChange::Kind::setValue, "Fuzz", "Key", "written value"};

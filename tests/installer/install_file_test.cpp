@@ -3,7 +3,10 @@
 #include "installer/install_file.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <set>
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "installer/staging_file.h"
 #include "tests/platform/lzexpand/szdd_fixture.h"
 
 namespace {
@@ -66,7 +70,8 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
     ASSERT_TRUE(WriteCompressed(Source(), content));
     const std::string good = *ReadBytes(Source());
     const std::string oldTarget = "the version installed before";
-    for (const Damage damage : {Damage::CutInHeader, Damage::CutInData, Damage::LengthOverstated, Damage::UnknownMethod}) {
+    for (const Damage damage : {Damage::CutInHeader, Damage::CutInData, Damage::LengthOverstated, Damage::UnknownMethod,
+                                Damage::LengthUnderstated, Damage::LengthZero}) {
         SCOPED_TRACE(static_cast<int>(damage));
         WriteBytes(Source(), Damaged(good, damage));
 
@@ -96,6 +101,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     ASSERT_TRUE(WriteCompressed(Source(), content));
     const std::string good = *ReadBytes(Source());
     const std::string missingDirectory = scratch.File("missing/kelvane");
+    const std::string damaged = "cannot read it, or its compressed data does not expand to the length in its header";
     struct Case {
         std::string sourceContent; // empty: no source file
         std::string target;
@@ -106,7 +112,8 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
         {"", Target(), "No such file or directory"},
         {good, missingDirectory, "cannot create a file in the target directory: No such file or directory"},
         {Damaged(good, Damage::UnknownMethod), Target(), "it is compressed with an unknown method"},
-        {Damaged(good, Damage::CutInData), Target(), "cannot read it, or its compressed data ends early"},
+        {Damaged(good, Damage::CutInData), Target(), damaged},
+        {Damaged(good, Damage::LengthZero), Target(), damaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -134,6 +141,79 @@ TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)
         EXPECT_EQ(InstallFile(Source().c_str(), target.c_str()), 1);
         EXPECT_EQ(ReadBytes(Source()), stored);
         EXPECT_EQ(scratch.Entries("source"), std::set<std::string>{"kelvane"});
+    }
+}
+
+TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
+{
+    // A FIFO without a writer used to block the installer in open() for ever.
+    ASSERT_EQ(::mkfifo(Source().c_str(), 0600), 0);
+    const std::string oldTarget = "the version installed before";
+    WriteBytes(Target(), oldTarget);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ardwick: cannot copy " + Source() + " to " + Target() + ": it is not a regular file\n");
+    EXPECT_EQ(ReadBytes(Target()), oldTarget);
+    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+}
+
+// A process ID that no process has: a child's, once it has exited and been reaped.
+pid_t goneProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
+{
+    const std::string gone = ".ardwick-" + std::to_string(goneProcess()) + "-kelvane.Ab12Cd";
+    const std::string running = ".ardwick-1-kelvane.Ab12Cd"; // init's, which runs
+    const std::set<std::string> notOurs{".kelvane.Ab12Cd", ".ardwick-kelvane.Ab12Cd", "ardwick-99999999-kelvane"};
+    for (const std::string& name : notOurs)
+        WriteBytes(scratch.File("target/" + name), "");
+    WriteBytes(scratch.File("target/" + gone), "half a copy");
+    WriteBytes(scratch.File("target/" + running), "a copy in progress");
+    WriteBytes(Source(), content);
+
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    std::set<std::string> expected = notOurs;
+    expected.insert({running, "kelvane"});
+    EXPECT_EQ(scratch.Entries("target"), expected);
+}
+
+TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // A copy under way: the staging file exists and the program waits in the middle.
+            const auto staging = ardwick::StagingFile::CreateBeside(Target());
+            const char created = staging ? 'y' : 'n';
+            [[maybe_unused]] const auto written = ::write(ready[1], &created, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char created = 0;
+        ASSERT_EQ(::read(ready[0], &created, 1), 1);
+        ::close(ready[0]);
+        ASSERT_EQ(created, 'y');
+        ASSERT_EQ(scratch.Entries("target").size(), 1u);
+
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Standard styles, messages and notifications of the button, static, edit and combo-box controls.
+// Standard styles, messages and notifications of the button, static, edit, combo-box and list-box
+// controls.
 
 #include "platform/base/types.h"
 #include "platform/base/values/messages.h"
@@ -51,7 +52,11 @@ inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_READONLY = 0x0800;
 inline constexpr UINT EM_GETSEL = WM_USER + 0;
 inline constexpr UINT EM_SETSEL = WM_USER + 1;
-inline constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+inline constexpr UINT EM_LIMITTEXT = WM_USER + 21; // counts bytes, as for any single-byte text
+// This platform's own, past the standard edit messages: limits what the user types to wParam
+// characters instead of bytes, for a field that holds what the user reads (a title) rather than
+// a path for a fixed buffer. The last of EM_LIMITTEXT and EM_LIMITCHARACTERS decides the unit.
+inline constexpr UINT EM_LIMITCHARACTERS = WM_USER + 0x200;
 inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
@@ -87,3 +92,27 @@ inline constexpr UINT CBN_KILLFOCUS = 4;
 inline constexpr UINT CBN_EDITCHANGE = 5;
 inline constexpr UINT CBN_EDITUPDATE = 6;
 inline constexpr UINT CBN_DROPDOWN = 7;
+
+// List box (the Windows 3.1 numbering, WM_USER based)
+inline constexpr DWORD LBS_NOTIFY = 0x0001;
+inline constexpr DWORD LBS_SORT = 0x0002;
+inline constexpr DWORD LBS_HASSTRINGS = 0x0040;
+inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+inline constexpr UINT LB_ADDSTRING = WM_USER + 1;
+inline constexpr UINT LB_INSERTSTRING = WM_USER + 2;
+inline constexpr UINT LB_DELETESTRING = WM_USER + 3;
+inline constexpr UINT LB_RESETCONTENT = WM_USER + 5;
+inline constexpr UINT LB_SETCURSEL = WM_USER + 7;
+inline constexpr UINT LB_GETCURSEL = WM_USER + 9;
+inline constexpr UINT LB_GETTEXT = WM_USER + 10;
+inline constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
+inline constexpr UINT LB_GETCOUNT = WM_USER + 12;
+inline constexpr UINT LB_SELECTSTRING = WM_USER + 13;
+inline constexpr UINT LB_GETTOPINDEX = WM_USER + 15;
+inline constexpr UINT LB_FINDSTRING = WM_USER + 16;
+inline constexpr UINT LB_SETTOPINDEX = WM_USER + 24;
+inline constexpr int LB_OKAY = 0;
+inline constexpr int LB_ERR = -1;
+inline constexpr int LB_ERRSPACE = -2;
+inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;

@@ -86,6 +86,23 @@ void ClassicComboBox::paintEvent(QPaintEvent*)
     else
         DrawBevel(painter, face, 2, ClassicColour(colours::White), ClassicColour(colours::Grey));
     drawArrow(painter, dropped ? face.translated(1, 1) : face, ink);
+    if (!isEditable())
+        drawSelectedEntry(painter, fieldRect(rect()).adjusted(2, 2, -2, -2), ink);
+}
+
+// A drop-down list shows its entry in its field, in the highlight colour while it has the focus.
+void ClassicComboBox::drawSelectedEntry(QPainter& painter, const QRect& field, const QColor& ink)
+{
+    const bool focused = hasFocus() && !view()->isVisible();
+    if (focused) {
+        painter.fillRect(field, ClassicColour(colours::ActiveCaption));
+        painter.setPen(ClassicColour(colours::White));
+        DrawDottedFrame(painter, field);
+    } else {
+        painter.setPen(ink);
+    }
+    painter.setFont(font());
+    painter.drawText(field.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
 }
 
 } // namespace platform::host

@@ -1,6 +1,6 @@
 #pragma once
 // A drop-down combo box drawn the classic way: an edit field with a black frame and, a little
-// apart from it, a button with a down arrow over a bar.
+// apart from it, a button with a down arrow over a bar. Not editable, it draws its entry itself.
 
 #include <QComboBox>
 
@@ -12,6 +12,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawSelectedEntry(QPainter& painter, const QRect& field, const QColor& ink);
 };
 
 } // namespace platform::host

@@ -8,8 +8,12 @@
 namespace platform::host {
 namespace {
 
-// The limit counts characters (code points), not the UTF-16 units a QString counts.
-qsizetype characterCount(const QString& text) { return text.toUcs4().size(); }
+// A limit of characters counts code points, not the UTF-16 units a QString counts; a limit of
+// bytes counts what the program reads back, the text as UTF-8.
+qsizetype lengthIn(LimitUnit unit, const QString& text)
+{
+    return unit == LimitUnit::Bytes ? text.toUtf8().size() : text.toUcs4().size();
+}
 
 // Drops the last character, both halves of a surrogate pair together.
 void chopCharacter(QString& text)
@@ -32,7 +36,11 @@ ClassicLineEdit::ClassicLineEdit(QWidget* parent) : QLineEdit(parent)
     setTextMargins(1, 0, 1, 0);
 }
 
-void ClassicLineEdit::setTypingLimit(int limit) { limit_ = limit; }
+void ClassicLineEdit::setTypingLimit(int limit, LimitUnit unit)
+{
+    limit_ = limit;
+    unit_ = unit;
+}
 
 void ClassicLineEdit::setScrollsAutomatically(bool scrolls) { scrolls_ = scrolls; }
 
@@ -41,8 +49,8 @@ bool ClassicLineEdit::accepts(const QString& typed) const
     QString result = text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     result.replace(start, selectedText().size(), typed);
-    const qsizetype characters = characterCount(result);
-    if (characters > limit_ && characters > characterCount(text()))
+    const qsizetype length = lengthIn(unit_, result);
+    if (length > limit_ && length > lengthIn(unit_, text()))
         return false;
     const QMargins margins = textMargins();
     const int room = contentsRect().width() - margins.left() - margins.right() - 2;

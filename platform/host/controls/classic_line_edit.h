@@ -1,9 +1,12 @@
 #pragma once
 // The line editor of edit controls and combo boxes. As in the classic edit control, the text
 // limit holds for what the user types or pastes, never for text the program sets; and a field
-// without automatic scrolling takes no more text than it can show. The limit counts characters.
+// without automatic scrolling takes no more text than it can show. The limit counts the bytes of
+// the text as UTF-8, or its characters.
 
 #include <QLineEdit>
+
+#include "platform/host/controls/typing_limit.h"
 
 namespace platform::host {
 
@@ -11,7 +14,7 @@ class ClassicLineEdit : public QLineEdit {
 public:
     explicit ClassicLineEdit(QWidget* parent);
 
-    void setTypingLimit(int limit);
+    void setTypingLimit(int limit, LimitUnit unit);
     void setScrollsAutomatically(bool scrolls);
 
 protected:
@@ -26,6 +29,7 @@ private:
     void pasteWhatFits();
 
     int limit_ = 32767;
+    LimitUnit unit_ = LimitUnit::Bytes;
     bool scrolls_ = true;
 };
 

@@ -23,9 +23,12 @@ std::string itemText(const QComboBox& combo, int index)
     return FromHostText(combo.itemText(index), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
 }
 
-QComboBox* makeComboBox(WindowSurface& surface)
+QComboBox* makeComboBox(WindowSurface& surface, bool editable)
 {
     auto* combo = new ClassicComboBox(surface.widget());
+    QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
+    if (!editable)
+        return combo;
     combo->setEditable(true);
     auto* editor = new ClassicLineEdit(combo);
     combo->setLineEdit(editor);
@@ -37,7 +40,6 @@ QComboBox* makeComboBox(WindowSurface& surface)
     // Enter is pressed in it: the selection changes by the program or by a choice in the list.
     QObject::disconnect(editor, &QLineEdit::editingFinished, combo, nullptr);
     QObject::disconnect(editor, &QLineEdit::returnPressed, combo, nullptr);
-    QObject::connect(combo, &QComboBox::activated, combo, [combo] { QueueControlNotification(combo, CBN_SELCHANGE); });
     // An entry chosen in the list fills the edit field; the field then keeps that entry's bytes.
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int index) {
         if (index >= 0)
@@ -51,7 +53,7 @@ QComboBox* comboOf(QWidget* widget) { return static_cast<QComboBox*>(widget); }
 
 } // namespace
 
-HostComboBox::HostComboBox(WindowSurface& surface) : HostControl(makeComboBox(surface)) {}
+HostComboBox::HostComboBox(WindowSurface& surface, bool editable) : HostControl(makeComboBox(surface, editable)) {}
 
 int HostComboBox::count() const
 {
@@ -135,12 +137,14 @@ void HostComboBox::deselect(bool emptyEditField)
 std::string HostComboBox::editText() const
 {
     const auto* combo = comboOf(widget());
-    return combo ? TextOf(combo->lineEdit()) : std::string();
+    if (!combo)
+        return {};
+    return combo->isEditable() ? TextOf(combo->lineEdit()) : itemText(*combo, combo->currentIndex());
 }
 
 void HostComboBox::setEditText(std::string_view text)
 {
-    if (auto* combo = comboOf(widget()))
+    if (auto* combo = comboOf(widget()); combo && combo->isEditable())
         SetTextOf(combo->lineEdit(), text);
 }
 
@@ -164,8 +168,8 @@ std::pair<int, int> HostComboBox::editSelection() const
 
 void HostComboBox::setTypingLimit(int limit)
 {
-    if (auto* combo = comboOf(widget()))
-        static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit);
+    if (auto* combo = comboOf(widget()); combo && combo->isEditable())
+        static_cast<ClassicLineEdit*>(combo->lineEdit())->setTypingLimit(limit, LimitUnit::Bytes);
 }
 
 bool HostComboBox::isDropped() const

@@ -1,5 +1,6 @@
 #pragma once
-// The host widget of a drop-down combo box: an edit field with a list that drops below it.
+// The host widget of a drop-down combo box: an edit field with a list that drops below it, or
+// (not editable) a field that shows the selected entry, the drop-down list.
 // A choice the user makes in the list (or with the arrow keys) is reported as CBN_SELCHANGE,
 // typing in the edit field as CBN_EDITCHANGE; what the program does is never reported.
 // Changing the list keeps the selection on the same entry, or none when it is deleted, and
@@ -15,7 +16,7 @@ namespace platform::host {
 
 class HostComboBox : public HostControl {
 public:
-    explicit HostComboBox(WindowSurface& surface);
+    HostComboBox(WindowSurface& surface, bool editable);
 
     int count() const;
     // Inserts at index (the end for an index outside the list); returns where it went.
@@ -30,11 +31,13 @@ public:
     // No entry selected; the edit field is emptied too when asked.
     void deselect(bool emptyEditField);
 
+    // The edit field's text; a drop-down list's is its selected entry, which it alone sets.
     std::string editText() const;
     void setEditText(std::string_view text);
     void setEditSelection(int start, int end);
     void clearEditSelection();
     std::pair<int, int> editSelection() const;
+    // The most bytes the user may type into the edit field.
     void setTypingLimit(int limit);
 
     bool isDropped() const;

@@ -28,10 +28,10 @@ std::string HostEdit::text() const { return TextOf(static_cast<const QLineEdit*>
 
 void HostEdit::setText(std::string_view text) { SetTextOf(static_cast<QLineEdit*>(widget()), text); }
 
-void HostEdit::setTypingLimit(int limit)
+void HostEdit::setTypingLimit(int limit, LimitUnit unit)
 {
     if (auto* editor = static_cast<ClassicLineEdit*>(widget()))
-        editor->setTypingLimit(limit);
+        editor->setTypingLimit(limit, unit);
 }
 
 void HostEdit::setSelection(int start, int end) { SelectIn(static_cast<QLineEdit*>(widget()), start, end); }

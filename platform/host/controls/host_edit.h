@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/host/controls/host_control.h"
+#include "platform/host/controls/typing_limit.h"
 
 namespace platform::host {
 
@@ -15,8 +16,8 @@ public:
 
     std::string text() const;
     void setText(std::string_view text);
-    // The most characters the user may type; the program's texts may be longer.
-    void setTypingLimit(int limit);
+    // The most bytes or characters the user may type; the program's texts may be longer.
+    void setTypingLimit(int limit, LimitUnit unit);
     // Selects from start to end (in either order), the caret at end.
     void setSelection(int start, int end);
     void clearSelection();

@@ -51,7 +51,8 @@ LRESULT create(HWND window, const CREATESTRUCT& create)
     if (!record || !record->surface)
         return -1;
     auto state = std::make_unique<ComboBoxState>();
-    state->host = std::make_unique<host::HostComboBox>(*record->surface);
+    state->host = std::make_unique<host::HostComboBox>(
+        *record->surface, (create.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
     state->host->setEnabled(IsWindowEnabled(window) != FALSE);
     state->droppedHeight = create.cy;
     auto& added = comboBoxes().add(window, std::move(state));

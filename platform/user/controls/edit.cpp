@@ -63,7 +63,8 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT: edit.setText(TextIn(lParam)); return TRUE;
     case WM_GETTEXT: return CopyTextOut(edit.text(), wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(edit.text().size());
-    case EM_LIMITTEXT: edit.setTypingLimit(TypingLimit(wParam)); return 0;
+    case EM_LIMITTEXT: edit.setTypingLimit(TypingLimit(wParam), host::LimitUnit::Bytes); return 0;
+    case EM_LIMITCHARACTERS: edit.setTypingLimit(TypingLimit(wParam), host::LimitUnit::Characters); return 0;
     case EM_SETSEL: setSelection(edit, lParam); return TRUE;
     case EM_GETSEL: {
         const auto [start, end] = edit.selection();

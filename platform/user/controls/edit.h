@@ -1,7 +1,7 @@
 #pragma once
-// The "EDIT" class: a single-line edit field. EM_LIMITTEXT limits what the user types,
-// EM_SETSEL and EM_GETSEL take positions in the Windows 3.1 way (both in lParam), and the
-// user's edits reach the parent as EN_CHANGE.
+// The "EDIT" class: a single-line edit field. EM_LIMITTEXT limits the bytes the user types
+// (EM_LIMITCHARACTERS its characters), EM_SETSEL and EM_GETSEL take positions in the Windows 3.1
+// way (both in lParam), and the user's edits reach the parent as EN_CHANGE.
 
 #include "platform/base/types.h"
 

@@ -7,6 +7,7 @@
 #include "platform/user/controls/button.h"
 #include "platform/user/controls/combo_box.h"
 #include "platform/user/controls/edit.h"
+#include "platform/user/controls/list_box.h"
 #include "platform/user/controls/static_control.h"
 #include "platform/user/cursor.h"
 #include "platform/user/dialog.h"
@@ -40,6 +41,7 @@ void RegisterSystemClasses()
     registerClass("STATIC", &StaticProcedure, 0, IDC_ARROW, nullptr);
     registerClass("EDIT", &EditProcedure, CS_DBLCLKS, IDC_IBEAM, nullptr);
     registerClass("COMBOBOX", &ComboBoxProcedure, CS_DBLCLKS, IDC_ARROW, nullptr);
+    registerClass("LISTBOX", &ListBoxProcedure, CS_DBLCLKS, IDC_ARROW, nullptr);
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // The window classes the platform itself provides: the dialog class and the controls
-// ("BUTTON", "STATIC", "EDIT", "COMBOBOX"). They exist before any program registers a class.
+// ("BUTTON", "STATIC", "EDIT", "COMBOBOX", "LISTBOX"). They exist before any program registers a class.
 
 namespace platform {
 

@@ -38,7 +38,8 @@ inline std::optional<std::pair<int, int>> SelectionIn(LPARAM lParam, int textLen
     return std::pair{start, end == -1 ? textLength : end};
 }
 
-// The typing limit of EM_LIMITTEXT and CB_LIMITTEXT: 0 means as much as the field takes.
+// The typing limit of EM_LIMITTEXT, EM_LIMITCHARACTERS and CB_LIMITTEXT: 0 means as much as the
+// field takes.
 inline int TypingLimit(WPARAM limit) { return limit == 0 || limit > 32767 ? 32767 : static_cast<int>(limit); }
 
 } // namespace platform

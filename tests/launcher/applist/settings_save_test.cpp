@@ -1,6 +1,11 @@
 // SaveSettings: the section rewritten from AppList, seven keys per entry in their order and
 // nothing else; other sections kept; positions from the button windows; and a disk that
 // refuses, which the user is told of.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -167,7 +172,13 @@ TEST_F(SettingsSave, PositionsComeFromTheButtonWindows)
     EXPECT_EQ(entry(0).ButtonY, 50);
 }
 
-TEST_F(SettingsSave, ARefusedWriteTellsTheUserForEachEntryAndKeepsTheOldFile)
+// The one box of a failed save, naming the reason.
+std::string failedSaveText(const std::string& reason)
+{
+    return "Could Not Save The Configuration:\n" + reason + ".\nkelvane.ini Was Left As It Was.";
+}
+
+TEST_F(SettingsSave, ARefusedSaveTellsTheUserOnceAndKeepsTheOldFile)
 {
     const std::string oldFile = "[Applications]\nApp1=a\nApp2=b\nApp3=c\n";
     writeIni(oldFile);
@@ -182,29 +193,54 @@ TEST_F(SettingsSave, ARefusedWriteTellsTheUserForEachEntryAndKeepsTheOldFile)
     std::filesystem::remove(windowsDirectory());
     std::filesystem::rename(aside, windowsDirectory());
 
-    ASSERT_EQ(boxes.size(), 3u);
-    for (const auto& box : boxes)
-        ExpectBox(box, manager, "Could Not Save Complete Configuration");
+    ASSERT_EQ(boxes.size(), 1u);
+    ExpectBox(boxes[0], manager, failedSaveText("Not a directory"));
     EXPECT_EQ(SettingsChanged, 1);
     EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
 }
 
-TEST_F(SettingsSave, AnyKeyThatCannotBeStoredIsReportedForItsEntry)
+TEST_F(SettingsSave, AFullDiskDropsTheWholeSaveWithOneBox)
+{
+    // Files may grow to 4 KB only, as on a nearly full disk: the first entries fit, the long
+    // ones after them do not. Run in a child, which the limit and its signal stay with.
+    const std::string oldFile = "[Applications]\nApp1=old\n[Other]\nKept=1\n";
+    writeIni(oldFile);
+    const std::string program = "/usr/bin/program " + std::string(80, 'p');
+    for (std::int16_t entry = 0; entry < 40; ++entry)
+        append(program.c_str(), "", "Program", entry, entry, "", 0);
+    SettingsChanged = 1;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        SaveSettings(manager);
+        const bool told = boxes.size() == 1 && boxes[0].text == failedSaveText("File too large");
+        ::_exit(told && SettingsChanged == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
+}
+
+TEST_F(SettingsSave, AValueThatCannotBeStoredDropsTheWholeSave)
 {
     // A line break cannot stand in a value, so the App write of the second entry is refused.
+    const std::string oldFile = "[Applications]\nApp1=old\n";
+    writeIni(oldFile);
     append("first", "", "One", 1, 1, "first", 0);
     append("second\nline", "", "Two", 2, 2, "second", 0);
     append("third", "", "Three", 3, 3, "third", 0);
 
     SaveSettings(manager);
+    platform::FlushProfileWrites();
 
     ASSERT_EQ(boxes.size(), 1u);
-    ExpectBox(boxes[0], manager, "Could Not Save Complete Configuration");
+    ExpectBox(boxes[0], manager, failedSaveText("An Entry Holds Text That Cannot Be Stored"));
     EXPECT_EQ(SettingsChanged, 1);
-    const auto lines = sectionLines("Applications");
-    ASSERT_EQ(lines.size(), 20u);
-    EXPECT_EQ(lines[7], "WorkDir2=");
-    EXPECT_EQ(lines[13], "App3=third");
+    EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
 }
 
 } // namespace

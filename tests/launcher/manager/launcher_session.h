@@ -169,7 +169,7 @@ private:
     EnvironmentOverride windowsDirectory_;
     platform::Seam<int(const platform::MessageBoxRequest&)>::Override boxes_;
     platform::Seam<void(UINT)>::Override beeps_;
-    platform::Seam<std::string(const platform::OpenFileRequest&)>::Override openFile_;
+    platform::Seam<platform::OpenFileAnswer(const platform::OpenFileRequest&)>::Override openFile_;
     platform::Seam<BOOL(const platform::HelpRequest&)>::Override help_;
 };
 

@@ -9,6 +9,7 @@
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/text_limits.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/user/focus.h"
 #include "tests/launcher/manager/launcher_session.h"
@@ -114,6 +115,19 @@ TEST_F(ManagerText, ATwentyTwoCharacterCjkTitleIsTypedAndSavedWhole)
     EXPECT_STREQ(AppListRecord(0)->Title, typed.c_str());
     session.systemCommand(CM_SAVESETTINGS);
     EXPECT_EQ(ValueIn(session.readFile("kelvane.ini"), "Title1"), typed);
+}
+
+TEST_F(ManagerText, ThePathFieldsTakeTheBytesOfAPathNotItsCharacters)
+{
+    session.start();
+    const std::string start(platform::MaxPathLength - 2, 'p');
+    for (const int id : {IDC_PROGRAM, IDC_WORKDIR}) {
+        session.type(id, start);
+        SetFocus(session.item(id));
+        test::QueueTyping("\xD0\xB6\xD0\xB6"); // жж: the second would take the field to 1,025 bytes
+        test::PumpMessages();
+        EXPECT_EQ(session.text(id), start + "\xD0\xB6") << "field " << id;
+    }
 }
 
 TEST_F(ManagerText, ATitleTooLongInTheFileIsCutToTwentyThreeWholeCharacters)

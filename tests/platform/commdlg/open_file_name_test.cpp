@@ -1,6 +1,6 @@
 // GetOpenFileName: the request the dialog is asked, the answer written back (full path, file
 // name and extension offsets, file title), refusals of a path that does not fit, Cancel; the
-// default extension and the existence checks; and the real host dialog run in the modal loop.
+// default extension and the existence checks.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -8,13 +8,6 @@
 #include <iterator>
 #include <string>
 
-#include <QAbstractProxyModel>
-#include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "platform/commdlg/file_filter.h"
@@ -137,147 +130,8 @@ TEST(TypedFileName, TheDefaultExtensionIsAddedOnlyWhereTheNameNeedsIt)
     EXPECT_NE(platform::RefusalOf(directory / "missing.exe", mustExist).find("missing.exe"), std::string::npos);
     EXPECT_EQ(platform::RefusalOf(directory / "missing.exe", OFN_PATHMUSTEXIST), "");
     const std::string noPath = directory / "nowhere/file.exe";
-    EXPECT_NE(platform::RefusalOf(noPath, OFN_PATHMUSTEXIST).find("path does not exist"), std::string::npos);
+    EXPECT_NE(platform::RefusalOf(noPath, OFN_PATHMUSTEXIST).find("Path not found."), std::string::npos);
     EXPECT_EQ(platform::RefusalOf(noPath, 0), "");
-}
-
-// The real dialog: opened without blocking, answered from inside the modal loop.
-constexpr UINT Probe = WM_USER + 3;
-std::function<void()> whileDialogOpen;
-
-LRESULT probeProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == Probe && whileDialogOpen) {
-        whileDialogOpen();
-        return 0;
-    }
-    return DefWindowProc(window, message, wParam, lParam);
-}
-
-// What the user types into the dialog's file name field.
-void typeFileName(QFileDialog& dialog, const QString& name)
-{
-    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(field, nullptr);
-    field->setText(name);
-}
-
-QFileDialog* openDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-// The names the dialog lists in its directory, in name order, once the host has read every
-// entry of the directory (it reads directories in the background).
-std::vector<std::string> listedFiles(QFileDialog& dialog)
-{
-    auto* proxy = dialog.proxyModel();
-    auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
-    const QString path = dialog.directory().absolutePath();
-    const QModelIndex directory = files->index(path);
-    const auto onDisk = std::distance(std::filesystem::directory_iterator(path.toStdString()),
-        std::filesystem::directory_iterator());
-    QElapsedTimer waited;
-    waited.start();
-    while (files->rowCount(directory) < onDisk && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::vector<std::string> names;
-    const QModelIndex listed = proxy->mapFromSource(directory);
-    for (int row = 0; row < proxy->rowCount(listed); ++row)
-        names.push_back(proxy->index(row, 0, listed).data().toString().toStdString());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-class RealOpenFileDialog : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::ResetMessageQueue();
-        WNDCLASS windowClass;
-        windowClass.lpfnWndProc = &probeProcedure;
-        windowClass.lpszClassName = "OpenFileNameTest";
-        RegisterClass(&windowClass);
-        owner = CreateWindow("OpenFileNameTest", "owner", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
-            nullptr, nullptr);
-        other = CreateWindow("OpenFileNameTest", "other", WS_POPUP | WS_VISIBLE, 60, 0, 50, 50, nullptr, nullptr,
-            nullptr, nullptr);
-        WriteTextFile(directory / "notepad.exe", "");
-        WriteTextFile(directory / "readme.txt", "");
-        WriteTextFile(directory / "xterm", "");
-        WriteTextFile(directory / "mytool", "#!/bin/sh\n");
-        std::filesystem::permissions(directory / "mytool", std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
-    }
-    void TearDown() override
-    {
-        whileDialogOpen = nullptr;
-        DestroyWindow(owner);
-        DestroyWindow(other);
-    }
-
-    ScratchDirectory directory;
-    HWND owner = nullptr;
-    HWND other = nullptr;
-};
-
-TEST_F(RealOpenFileDialog, RunsInTheModalLoopAndCompletesTheTypedName)
-{
-    bool checked = false;
-    whileDialogOpen = [&] {
-        QFileDialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        checked = true;
-        EXPECT_FALSE(IsWindowEnabled(owner));
-        EXPECT_TRUE(IsWindowEnabled(other));
-        EXPECT_EQ(dialog->windowTitle(), "Kelvane");
-        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), directory.path().string());
-        EXPECT_EQ(dialog->nameFilters().size(), 2);
-        EXPECT_EQ(listedFiles(*dialog), (std::vector<std::string>{"mytool", "notepad.exe"})) << "Programs";
-        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-        ASSERT_NE(types, nullptr);
-        EXPECT_EQ(types->itemText(0), "Programs") << "the patterns are not shown";
-        // What the list does when the user picks its second entry.
-        types->setCurrentIndex(1);
-        QMetaObject::invokeMethod(types, "activated", Q_ARG(int, 1));
-        QMetaObject::invokeMethod(types, "textActivated", Q_ARG(QString, types->itemText(1)));
-        EXPECT_EQ(listedFiles(*dialog), (std::vector<std::string>{"mytool", "notepad.exe", "readme.txt", "xterm"}))
-            << "All Files";
-        typeFileName(*dialog, "notepad");
-        QMetaObject::invokeMethod(dialog, "accept");
-    };
-    PostMessage(other, Probe, 0, 0);
-    Browse browse;
-    browse.record.hwndOwner = owner;
-    const std::string start = directory.path().string();
-    browse.record.lpstrInitialDir = start.c_str();
-    ASSERT_TRUE(GetOpenFileName(&browse.record));
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(std::string(browse.file.data()), directory / "notepad.exe");
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    EXPECT_EQ(openDialog(), nullptr);
-}
-
-TEST_F(RealOpenFileDialog, RefusesAMissingFileAndCancels)
-{
-    whileDialogOpen = [&] {
-        QFileDialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        typeFileName(*dialog, "missing");
-        QMetaObject::invokeMethod(dialog, "accept");
-        EXPECT_TRUE(dialog->isVisible()) << "a missing file keeps the dialog open";
-        dialog->reject();
-    };
-    PostMessage(other, Probe, 0, 0);
-    Browse browse("kept");
-    browse.record.hwndOwner = owner;
-    const std::string start = directory.path().string();
-    browse.record.lpstrInitialDir = start.c_str();
-    EXPECT_FALSE(GetOpenFileName(&browse.record));
-    EXPECT_STREQ(browse.file.data(), "kept");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,50 @@ TEST_F(ProfileTest, KeepsTheFilesLineBreaks)
     EXPECT_EQ(ReadTextFile(iniPath()), "[S]\r\nA=1\r\nB=2\r\n");
 }
 
+TEST_F(ProfileTest, LinesThatNoWriteTouchesKeepEveryByte)
+{
+    // Another key's write leaves each line as it was, its own line break included, whatever the
+    // first line's break (which new lines take).
+    const std::string files[] = {
+        "[S]\nk=x\r\r\n",            // a lone CR before the line end, in a file of LF lines
+        "[S]\r\nk=x\r\r\n",         // the same in a file of CRLF lines
+        "[S]\nA=1\r\nB=2\n",          // lines of both kinds
+        "[S]\r\nA=1\n\r\nB=2\r\n",  // an LF line and a blank CRLF line among CRLF lines
+        "[S]\n\r\n[T]\r\nC=3\n",     // a blank CRLF line and a CRLF header in an LF file
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        writeIni(file);
+        const std::string before = read("S", "k");
+        EXPECT_TRUE(write("S", "Z", "9"));
+        platform::FlushProfileWrites();
+        const std::string newline = file.find("\r\n") == 3 ? "\r\n" : "\n";
+        EXPECT_NE(ReadTextFile(iniPath()).find("Z=9" + newline), std::string::npos);
+        EXPECT_EQ(read("S", "k"), before);
+        EXPECT_TRUE(write("S", "Z", nullptr));
+        platform::FlushProfileWrites();
+        EXPECT_EQ(ReadTextFile(iniPath()), file);
+    }
+}
+
+TEST_F(ProfileTest, ALastLineWithoutALineBreakReadsTheSameOnceOneFollowsIt)
+{
+    // A CR ending the last line is no line break of its own: a line written after it must not
+    // join it, nor turn it into another section or value.
+    for (const std::string file : {"[S]\nk=x\r", "[S]\nk=x\r\r", "[S\r", "[S]\r\nk=x\r"}) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        writeIni(file);
+        const std::string before = read("S", "k");
+        EXPECT_TRUE(write("S", "Z", "9"));
+        EXPECT_TRUE(write("T", "Y", "8"));
+        platform::FlushProfileWrites();
+        writeIni(ReadTextFile(iniPath()));
+        EXPECT_EQ(read("S", "k"), before);
+        EXPECT_EQ(read("S", "Z"), "9");
+        EXPECT_EQ(read("T", "Y"), "8");
+    }
+}
+
 TEST_F(ProfileTest, RefusesWhatCouldNotBeReadBackAsWritten)
 {
     writeIni("[S]\nA=1\n");
@@ -322,6 +367,52 @@ TEST_F(ProfileTest, WriteFailsWhenTheProfileNameIsADirectory)
 {
     std::filesystem::create_directories(iniPath());
     EXPECT_FALSE(write("S", "A", "x"));
+}
+
+TEST_F(ProfileTest, ALinkedFileIsReplacedWhereTheLinkPoints)
+{
+    // Dotfile managers keep kelvane.ini as a link into their own tree, sometimes through a second
+    // link; a write replaces the file at the end of the chain and every link stays.
+    const auto store = root.path() / "dotfiles";
+    std::filesystem::create_directories(store);
+    std::filesystem::create_directories(windowsDirectory());
+    WriteTextFile(store / "kelvane.ini", "[S]\nA=1\n");
+    std::filesystem::create_symlink("../dotfiles/kelvane.ini", store / "current.ini");
+    std::filesystem::create_symlink(store / "current.ini", iniPath());
+
+    EXPECT_TRUE(write("S", "A", "2"));
+    platform::FlushProfileWrites();
+    EXPECT_TRUE(std::filesystem::is_symlink(iniPath()));
+    EXPECT_TRUE(std::filesystem::is_symlink(store / "current.ini"));
+    EXPECT_EQ(ReadTextFile(store / "kelvane.ini"), "[S]\nA=2\n");
+    EXPECT_EQ(read("S", "A"), "2");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(store))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"current.ini", "kelvane.ini"}));
+}
+
+TEST_F(ProfileTest, NewVersionsLeftByGoneWritersAreRemovedAtTheNextWrite)
+{
+    // A writer killed between naming its new version and the rename leaves kelvane.ini.new-PID-N.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    writeIni("[S]\nA=1\n");
+    const std::string leftover = "kelvane.ini.new-" + std::to_string(gone) + "-3";
+    const std::string running = "kelvane.ini.new-1-3"; // init's, which runs
+    const std::string other = "other.ini.new-" + std::to_string(gone) + "-3";
+    for (const auto& name : {leftover, running, other})
+        WriteTextFile(windowsDirectory() / name, "[S]\nA=half\n");
+
+    EXPECT_TRUE(write("S", "A", "2"));
+    platform::FlushProfileWrites();
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(windowsDirectory()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"kelvane.ini", running, other}));
+    EXPECT_EQ(ReadTextFile(iniPath()), "[S]\nA=2\n");
 }
 
 // Runs body in a child process whose files may grow to at most limit bytes, as on a full disk;

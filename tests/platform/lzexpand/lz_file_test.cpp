@@ -1,7 +1,10 @@
 // LZOpenFile, LZCopy and LZClose on plain files and on SZDD files made by mscompress.
 #include "platform/lzexpand/lz_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -54,21 +57,16 @@ TEST_F(LzFileTest, CompressedFileUnderItsPlainNameExpandsToItsOriginal)
     }
 }
 
-TEST_F(LzFileTest, ExpansionStopsAtTheLengthInTheHeader)
+TEST_F(LzFileTest, EmptyFileWithAStrayLiteralCountsAsDamaged)
 {
-    // mscompress leaves a stray literal in the data of an empty file; libmspack alone keeps it.
+    // mscompress leaves a stray literal in the data of an empty file: it expands to one byte
+    // under a header that says none, which is what a header length of 0 in front of a whole
+    // program looks like too.
     const std::string empty = scratch.File("empty");
     ASSERT_TRUE(WriteCompressed(empty, ""));
     ASSERT_EQ(ExpandedByLibmspack(empty, scratch.File("reference")), std::string(1, '\0'));
-    EXPECT_EQ(Copy(empty, scratch.File("expanded")), 0);
+    EXPECT_EQ(Copy(empty, scratch.File("expanded")), LZERROR_READ);
     EXPECT_EQ(ReadBytes(scratch.File("expanded")), "");
-
-    const std::string original = SampleContent(5000);
-    const std::string understated = scratch.File("understated");
-    ASSERT_TRUE(WriteCompressed(understated, original));
-    WriteBytes(understated, WithExpandedLength(*ReadBytes(understated), 4999));
-    EXPECT_EQ(Copy(understated, scratch.File("expanded")), 4999);
-    EXPECT_EQ(ReadBytes(scratch.File("expanded")), original.substr(0, 4999));
 }
 
 TEST_F(LzFileTest, PlainFilesAreCopiedAsTheyAre)
@@ -104,6 +102,8 @@ TEST_F(LzFileTest, DamagedCompressedFilesFailCleanly)
         {Damage::CutInData, LZERROR_READ},
         {Damage::LengthOverstated, LZERROR_READ},
         {Damage::UnknownMethod, LZERROR_UNKNOWNALG},
+        {Damage::LengthUnderstated, LZERROR_READ},
+        {Damage::LengthZero, LZERROR_READ},
     };
     for (const auto& [damage, error] : cases) {
         SCOPED_TRACE(static_cast<int>(damage));
@@ -121,6 +121,24 @@ TEST_F(LzFileTest, FilesThatCannotBeOpenedGiveAnError)
 
     std::string inMissingDirectory = scratch.File("missing/kelvane");
     EXPECT_EQ(LZOpenFile(inMissingDirectory.data(), &info, OF_CREATE), LZERROR_BADINHANDLE);
+}
+
+TEST_F(LzFileTest, OnlyRegularFilesAreOpenedForReading)
+{
+    // A FIFO with no writer would block open() for ever; a directory cannot be copied.
+    ASSERT_EQ(::mkfifo(scratch.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(scratch.File("directory"));
+    const struct {
+        std::string path;
+        int error;
+    } cases[] = {{scratch.File("fifo"), EINVAL}, {"/dev/zero", EINVAL}, {scratch.File("directory"), EISDIR}};
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        std::string name = path;
+        OFSTRUCT info;
+        EXPECT_EQ(LZOpenFile(name.data(), &info, OF_READ), LZERROR_BADINHANDLE);
+        EXPECT_EQ(info.nErrCode, error);
+    }
 }
 
 TEST_F(LzFileTest, CopyRefusesHandlesThatAreNotOpen)

@@ -128,6 +128,8 @@ enum class Damage {
     CutInData,         // the compressed data stops halfway
     LengthOverstated,  // the header promises one byte more than the data holds
     UnknownMethod,     // a compression method other than 'A'
+    LengthUnderstated, // the header promises one byte less than the data holds
+    LengthZero,        // the header promises an empty file in front of the whole data
 };
 
 inline std::string Damaged(std::string szdd, Damage damage)
@@ -147,6 +149,12 @@ inline std::string Damaged(std::string szdd, Damage damage)
     }
     case Damage::UnknownMethod:
         szdd[8] = 'B';
+        break;
+    case Damage::LengthUnderstated:
+        szdd = WithExpandedLength(szdd, ExpandedLength(szdd) - 1);
+        break;
+    case Damage::LengthZero:
+        szdd = WithExpandedLength(szdd, 0);
         break;
     }
     return szdd;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
 #include "platform/kernel/module.h"
@@ -16,6 +17,7 @@
 #include "platform/base/values/system.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/message_queue.h"
@@ -193,6 +195,36 @@ TEST_F(Static, ASubclassedStaticPaintsItsOwnWay)
     Repaint(label);
     const platform::Image pixels = PixelsOf(label);
     EXPECT_EQ(InkOf(pixels).pixels, pixels.width * pixels.height) << "only the subclass painted";
+}
+
+// Wrapped lines lie one font height apart, the height dialog units are measured in, so a label
+// two units of eight high shows two whole lines; only blanks break a line, so a long path stays
+// on its line, cut at the edge, instead of showing the tops of a second line.
+TEST_F(Static, WrappedLinesAreOneDialogLineApartAndBreakOnlyAtBlanks)
+{
+    const HWND label = GetDlgItem(dialog, IdcIconCount);
+    const auto font = reinterpret_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0));
+    const int line = platform::BaseUnitsOf(platform::FontDescriptionOf(font)).y;
+    SetWindowPos(label, nullptr, 0, 0, 60, 2 * line, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowText(label, "Mgjq Mgjq");
+    Repaint(label);
+    const platform::Image both = PixelsOf(label);
+    ASSERT_GT(InkOf(both).pixels, 0);
+    int differing = 0;
+    for (int y = 0; y < line; ++y)
+        for (int x = 0; x < both.width; ++x)
+            differing += Rgb(both, x, y) != Rgb(both, x, y + line);
+    EXPECT_EQ(differing, 0) << "the second line is the first one line height lower, descenders and all";
+
+    SetWindowText(label, "/usr/share/icons/hicolor/48x48/apps/calculator.png");
+    Repaint(label);
+    const platform::Image path = PixelsOf(label);
+    int lowerInk = 0;
+    for (int y = line; y < path.height; ++y)
+        for (int x = 0; x < path.width; ++x)
+            lowerInk += Rgb(path, x, y) != White;
+    EXPECT_GT(InkOf(path).pixels, 0);
+    EXPECT_EQ(lowerInk, 0) << "a path without blanks keeps to its line";
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // Text in every script through the controls: what the program sets is shown as it is and read
 // back byte for byte; what the user types arrives as UTF-8, one WM_CHAR per byte; limits count
-// characters; bytes that are not UTF-8 survive as long as the user leaves them alone.
+// bytes, or characters where asked; bytes that are not UTF-8 survive as long as the user leaves
+// them alone.
 
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -169,10 +172,10 @@ TEST_F(ControlText, TypedTextInEveryScriptArrivesAsUtf8)
     }
 }
 
-TEST_F(ControlText, TheTypingLimitCountsCharacters)
+TEST_F(ControlText, ACharacterLimitCountsCharacters)
 {
     // The Working Directory field scrolls, so only the limit stops typing.
-    SendMessage(Field(IdcWorkDir), EM_LIMITTEXT, 22, 0);
+    SendMessage(Field(IdcWorkDir), EM_LIMITCHARACTERS, 22, 0);
     SetFocus(Field(IdcWorkDir));
     std::string cjk;
     for (int i = 0; i < 23; ++i)
@@ -186,6 +189,47 @@ TEST_F(ControlText, TheTypingLimitCountsCharacters)
         emoji += "\xF0\x9F\x98\x80";
     TypeOnHost(HostWidgetOf<QLineEdit>(Field(IdcWorkDir)), emoji);
     EXPECT_EQ(Text(IdcWorkDir), emoji.substr(0, 22 * 4)) << "a character outside the basic plane counts once";
+}
+
+TEST_F(ControlText, AByteLimitRefusesTheCharacterThatWouldPassItHoweverItComes)
+{
+    // Both fields scroll, so only the limit stops the text: 9 bytes, and a Cyrillic letter takes 2.
+    const std::string cyrillic = "\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3\xD0\xB4\xD0\xB5"; // абвгде
+    const std::string fits = cyrillic.substr(0, 8);
+    SendMessage(Field(IdcWorkDir), EM_LIMITTEXT, 9, 0);
+    SendDlgItemMessage(dialog, IdcProgram, CB_LIMITTEXT, 9, 0);
+    struct Way {
+        const char* name;
+        void (*enter)(QLineEdit* editor, const std::string& text);
+    };
+    const Way ways[] = {
+        {"typed", [](QLineEdit* editor, const std::string& text) { TypeOnHost(editor, text); }},
+        {"pasted",
+            [](QLineEdit* editor, const std::string& text) {
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(editor, &paste);
+                test::PumpMessages();
+            }},
+        {"from the input method",
+            [](QLineEdit* editor, const std::string& text) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString::fromUtf8(text));
+                QApplication::sendEvent(editor, &commit);
+            }},
+    };
+    for (const int id : {IdcWorkDir, IdcProgram}) {
+        auto* editor = HostWidgetOf<QLineEdit>(Field(id));
+        ASSERT_NE(editor, nullptr);
+        for (const Way& way : ways) {
+            SetDlgItemText(dialog, id, "");
+            SetFocus(Field(id));
+            way.enter(editor, cyrillic);
+            EXPECT_EQ(Text(id), fits) << way.name << " into field " << id;
+            way.enter(editor, "x");
+            EXPECT_EQ(Text(id), fits + "x") << way.name << " into field " << id << ": one byte still fits";
+        }
+    }
 }
 
 TEST_F(ControlText, LatinOneBytesSurviveUntilTheUserEditsThem)

@@ -255,6 +255,30 @@ TEST_F(SystemMenu, ADesktopIconOpensItsMenuAboveItAndRestoresFromItOrOnADoubleCl
     EXPECT_FALSE(IsIconic(window));
 }
 
+TEST_F(SystemMenu, AClickSoonAfterADoubleClickRestoredAndTheWindowWasMinimisedOpensTheMenu)
+{
+    // The double-click's second press closes the menu that its first click opened; the first
+    // click must not stay on record to pair with the next press on the icon, which would restore
+    // the window again at once (and, clicked on in quick succession, flip it back and forth).
+    ShowWindow(window, SW_MINIMIZE);
+    test::PumpMessages();
+    const POINT icon = centreOf(rectOf(window));
+    whileMenuOpen = [&] { test::QueueClick(window, icon, 1100); };
+    test::QueueClick(window, icon, 1000);
+    test::PumpMessages();
+    ASSERT_EQ(commands, (std::vector<WPARAM>{SC_MOUSEMENU, SC_RESTORE}));
+    ASSERT_FALSE(IsIconic(window));
+
+    ShowWindow(window, SW_MINIMIZE);
+    test::PumpMessages();
+    commands.clear();
+    whileMenuOpen = [&] { test::QueueKey(window, {VK_ESCAPE, ""}); };
+    test::QueueClick(window, icon, 1300);
+    test::PumpMessages();
+    EXPECT_EQ(commands, std::vector<WPARAM>{SC_MOUSEMENU});
+    EXPECT_TRUE(IsIconic(window));
+}
+
 TEST_F(SystemMenu, TheDesktopsCloseRequestAndAltF4ArriveAsScClose)
 {
     platform::InputEvent closeRequest;
