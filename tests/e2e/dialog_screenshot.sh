@@ -13,12 +13,6 @@ artefacts=${E2E_ARTEFACTS:-$E2E_WORK/artefacts}/dialog_screenshot
 mkdir -p "$artefacts"
 start_x 800x600
 
-has_colour() {
-    local colours
-    colours=$(convert "$1" -unique-colors txt:-)
-    grep -qi "#$2" <<<"$colours"
-}
-
 # Waits until the process has a viewable window.
 wait_for_process_window() {
     for _ in $(seq 100); do
@@ -34,19 +28,20 @@ show() {
     local viewer=$!
     E2E_PIDS+=("$viewer")
     wait_for_process_window "$viewer" || fail "$name: no window appeared: $(cat "$E2E_WORK/$name.log")"
-    sleep 1
-    screenshot "$shot"
+    drawn() {
+        screenshot "$shot"
+        [ "$(convert "$shot" -format %k info:)" -ge 8 ] && has_colour "$shot" 000080 && has_colour "$shot" C0C0C0 &&
+            has_colour "$shot" FFFFFF && has_colour "$shot" 000000
+    }
+    wait_until drawn || true
     [ "$(convert "$shot" -format %k info:)" -ge 8 ] || fail "$name: the screenshot is blank"
     has_colour "$shot" 000080 || fail "$name: no active caption in the screenshot"
     has_colour "$shot" C0C0C0 || fail "$name: no push button face in the screenshot"
     has_colour "$shot" FFFFFF || fail "$name: no dialog background in the screenshot"
     has_colour "$shot" 000000 || fail "$name: no black frame or text in the screenshot"
+    wait_active "$(xdotool search --onlyvisible --pid "$viewer" | head -n 1)"
     xdotool key --clearmodifiers Escape
-    for _ in $(seq 50); do
-        kill -0 "$viewer" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$viewer" 2>/dev/null && fail "$name: Esc did not close the dialog"
+    wait_until process_ended "$viewer" || fail "$name: Esc did not close the dialog"
     wait "$viewer" || fail "$name: dlgview ended with status $?"
     echo "$name: ok ($shot)"
 }

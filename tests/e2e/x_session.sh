@@ -143,6 +143,13 @@ wait_for_new_window() {
     return 1
 }
 
+# Whether an image has a pixel of the colour RRGGBB.
+has_colour() {
+    local colours
+    colours=$(convert "$1" -unique-colors txt:-)
+    grep -qi "#$2" <<<"$colours"
+}
+
 # Saves a screenshot of the whole screen (a test artefact) to the given PNG path.
 screenshot() {
     mkdir -p "$(dirname "$1")"
