@@ -11,7 +11,7 @@
 
 namespace ardwick {
 
-std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
+std::optional<StagingFile> StagingFile::createBeside(const std::string& target)
 {
     const auto nameStart = target.find_last_of('/') + 1;
     const std::string directory = nameStart == 0 ? "." : target.substr(0, nameStart);
@@ -42,7 +42,7 @@ StagingFile::~StagingFile()
         std::remove(path_.c_str());
 }
 
-bool StagingFile::ReplaceTarget(mode_t permissions)
+bool StagingFile::replaceTarget(mode_t permissions)
 {
     if (::fchmod(descriptor_.get(), permissions) != 0 || ::fsync(descriptor_.get()) != 0
         || std::rename(path_.c_str(), target_.c_str()) != 0)

@@ -196,7 +196,7 @@ TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             // A copy under way: the staging file exists and the program waits in the middle.
-            const auto staging = ardwick::StagingFile::CreateBeside(Target());
+            const auto staging = ardwick::StagingFile::createBeside(Target());
             const char created = staging ? 'y' : 'n';
             [[maybe_unused]] const auto written = ::write(ready[1], &created, 1);
             for (;;)
