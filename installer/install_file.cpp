@@ -23,10 +23,7 @@ std::string systemReason(int error) { return error ? std::strerror(error) : "unk
 
 // Why the source could not be opened; LZOpenFile opens regular files only and says EINVAL for
 // the others (a FIFO, a device, a socket).
-std::string openFailureReason(int error)
-{
-    return error == EINVAL ? "it is not a regular file" : systemReason(error);
-}
+std::string openFailureReason(int error) { return error == EINVAL ? "it is not a regular file" : systemReason(error); }
 
 // Why LZCopy failed, in words; writeError is the error number of a failed write, if any.
 std::string copyFailureReason(LONG result, int writeError)

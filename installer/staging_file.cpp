@@ -25,14 +25,18 @@ std::optional<StagingFile> StagingFile::createBeside(const std::string& target)
 }
 
 StagingFile::StagingFile(platform::UniqueFd descriptor, std::string path, std::string target)
-    : descriptor_(std::move(descriptor)), path_(std::move(path)), target_(std::move(target)),
+    : descriptor_(std::move(descriptor)),
+      path_(std::move(path)),
+      target_(std::move(target)),
       interruptCleanup_(std::make_unique<InterruptCleanup>(path_))
 {
 }
 
 StagingFile::StagingFile(StagingFile&& other) noexcept
-    : descriptor_(std::move(other.descriptor_)), path_(std::exchange(other.path_, std::string())),
-      target_(std::move(other.target_)), interruptCleanup_(std::move(other.interruptCleanup_))
+    : descriptor_(std::move(other.descriptor_)),
+      path_(std::exchange(other.path_, std::string())),
+      target_(std::move(other.target_)),
+      interruptCleanup_(std::move(other.interruptCleanup_))
 {
 }
 
