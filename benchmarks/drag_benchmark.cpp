@@ -14,11 +14,9 @@
 
 #include <QApplication>
 #include <QWidget>
-
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/ratio_reporter.h"
-
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
@@ -35,7 +33,7 @@
 namespace {
 
 constexpr int steps = 30;
-constexpr RECT start { 100, 100, 142, 142 };
+constexpr RECT start{100, 100, 142, 142};
 constexpr int stepX = 5;
 constexpr int stepY = 1;
 
@@ -75,14 +73,14 @@ std::uint32_t requestsSince(std::uint32_t before)
 // Three windows standing where the outline passes, painted once before the drags begin.
 std::vector<HWND> showWindowsBelow()
 {
-    WNDCLASS windowClass {};
+    WNDCLASS windowClass{};
     windowClass.lpfnWndProc = &countingProcedure;
     windowClass.lpszClassName = "DragBenchmarkBelow";
     RegisterClass(&windowClass);
     std::vector<HWND> windows;
-    for (int x : { 110, 170, 230 })
-        windows.push_back(CreateWindow(
-            "DragBenchmarkBelow", "", WS_POPUP | WS_VISIBLE, x, 110, 42, 42, nullptr, nullptr, nullptr, nullptr));
+    for (int x : {110, 170, 230})
+        windows.push_back(CreateWindow("DragBenchmarkBelow", "", WS_POPUP | WS_VISIBLE, x, 110, 42, 42, nullptr,
+            nullptr, nullptr, nullptr));
     settle();
     return windows;
 }
@@ -175,10 +173,10 @@ public:
         out << "  X requests per drag: " << drag << ", per bare Qt window move: " << bare;
         if (bare > 0)
             out << ", ratio " << drag / bare;
-        out << "\n  Outline windows made per drag: " << windowsMade_ << "  (goal at most 1: "
-            << (windowsMade_ <= 1 ? "met" : "NOT met") << ")\n"
-            << "  Paints of the windows under the path per drag: " << paintsBelow_ << "  (goal 0: "
-            << (paintsBelow_ == 0 ? "met" : "NOT met") << ")\n";
+        out << "\n  Outline windows made per drag: " << windowsMade_
+            << "  (goal at most 1: " << (windowsMade_ <= 1 ? "met" : "NOT met") << ")\n"
+            << "  Paints of the windows under the path per drag: " << paintsBelow_
+            << "  (goal 0: " << (paintsBelow_ == 0 ? "met" : "NOT met") << ")\n";
     }
 
 private:
@@ -202,6 +200,6 @@ int main(int argc, char** argv)
         return 1;
     }
     DragReporter reporter("Per drag of 30 steps",
-        { { "Drag time / bare Qt window move time", "BM_DragOutline", "BM_BareQtWindowMove" } });
+        {{"Drag time / bare Qt window move time", "BM_DragOutline", "BM_BareQtWindowMove"}});
     return yardstick::RunWithRatios(argc, argv, reporter);
 }

@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/ratio_reporter.h"
-
 #include "installer/install_file.h"
 
 namespace {
@@ -29,7 +28,7 @@ constexpr std::size_t sampleSize = 42 * 1000 * 1000;
 std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // Mostly pseudo-random bytes (stored as literals) with some repeating text (back references):
@@ -54,7 +53,8 @@ void writeSampleContent(const std::filesystem::path& path)
 // The compressed sample under its plain name, as an installation disk carries it.
 std::filesystem::path compressedSample()
 {
-    const auto path = std::filesystem::temp_directory_path() / ("kelvane-expansion-sample-" + std::to_string(sampleSize));
+    const auto path
+        = std::filesystem::temp_directory_path() / ("kelvane-expansion-sample-" + std::to_string(sampleSize));
     if (std::filesystem::exists(path))
         return path;
     std::cerr << "Making the compressed sample " << path << " with mscompress (once; this takes a minute)\n";
@@ -154,6 +154,7 @@ BENCHMARK(BM_LibmspackExpandAndSync)->Apply(configure);
 int main(int argc, char** argv)
 {
     yardstick::RatioReporter reporter("Ratio (medians of the repetitions)",
-        { { "Ardwick installing / libmspack expanding and syncing", "BM_ArdwickInstall", "BM_LibmspackExpandAndSync", 1.5 } });
+        {{"Ardwick installing / libmspack expanding and syncing", "BM_ArdwickInstall", "BM_LibmspackExpandAndSync",
+            1.5}});
     return yardstick::RunWithRatios(argc, argv, reporter);
 }

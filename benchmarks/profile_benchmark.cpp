@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/yardsticks.h"
-
 #include "platform/kernel/profile.h"
 
 namespace {
@@ -36,11 +35,20 @@ std::vector<Entry> makeEntries(int count)
     for (int n = 1; n <= count; ++n) {
         const auto number = std::to_string(n);
         entries.push_back({
-            "App" + number, "Title" + number, "WorkDir" + number, "ButtonX" + number, "ButtonY" + number,
-            "IconFile" + number, "IconIndex" + number,
+            "App" + number,
+            "Title" + number,
+            "WorkDir" + number,
+            "ButtonX" + number,
+            "ButtonY" + number,
+            "IconFile" + number,
+            "IconIndex" + number,
             "/usr/local/bin/program" + number + " --open /home/user/document" + number + ".txt",
-            "Program " + number, "/home/user/work" + number, std::to_string(n % 1000 - 20),
-            std::to_string(n * 7 % 700), "/usr/share/icons/program" + number + ".ico", std::to_string(n % 3),
+            "Program " + number,
+            "/home/user/work" + number,
+            std::to_string(n % 1000 - 20),
+            std::to_string(n * 7 % 700),
+            "/usr/share/icons/program" + number + ".ico",
+            std::to_string(n % 3),
         });
     }
     return entries;
@@ -102,7 +110,7 @@ void load(const std::vector<Entry>& entries)
 std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // Rewrites the file as another program would, so the next read must parse it again. With
@@ -113,8 +121,9 @@ void changeBehindTheProfileCalls(const std::filesystem::path& path, const std::s
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     if (lastChangedLongAgo)
-        std::filesystem::last_write_time(
-            path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(iteration % 1000));
+        std::filesystem::last_write_time(path,
+            std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)
+                + std::chrono::seconds(iteration % 1000));
     // The next turn of the message loop: the file is looked at on disk again.
     platform::FlushProfileWrites();
 }
@@ -159,7 +168,8 @@ void BM_ProfileSave(benchmark::State& state)
     save(entries);
     for (auto _ : state)
         save(entries);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(directory.ini())));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(directory.ini())));
 }
 
 void BM_SyncedWrite(benchmark::State& state)

@@ -16,16 +16,17 @@ namespace yardstick {
 
 struct Ratio {
     std::string label;
-    std::string measured;  // benchmark names, without an aggregate suffix
+    std::string measured; // benchmark names, without an aggregate suffix
     std::string yardstick;
-    double goal = 0;       // the most the ratio may be; 0 when it has none
+    double goal = 0; // the most the ratio may be; 0 when it has none
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter(std::string heading, std::vector<Ratio> ratios)
         // In colour only on a terminal, so that a report kept in a file reads plainly.
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular), heading_(std::move(heading)),
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+          heading_(std::move(heading)),
           ratios_(std::move(ratios))
     {
     }

@@ -23,27 +23,26 @@
 
 #include "benchmarks/ratio_reporter.h"
 #include "benchmarks/yardsticks.h"
-
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/settings.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/profile.h"
 #include "platform/base/values/window_styles.h"
+#include "platform/kernel/profile.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 
 namespace {
 
-constexpr int EntryCounts[] = { 100, 1000, 10000 };
+constexpr int EntryCounts[] = {100, 1000, 10000};
 
 std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // What the manager dialog gives the two procedures: a Windows directory of the run's own, the
@@ -61,7 +60,8 @@ public:
         registerClass("SettingsBenchmarkManager");
         registerClass("SettingsBenchmarkProgramBox");
         host_ = CreateWindow("SettingsBenchmarkHost", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        manager = CreateWindow("SettingsBenchmarkManager", "", WS_POPUP, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
+        manager
+            = CreateWindow("SettingsBenchmarkManager", "", WS_POPUP, 0, 0, 10, 10, host_, nullptr, nullptr, nullptr);
         CreateWindow("SettingsBenchmarkProgramBox", "", WS_CHILD, 0, 0, 10, 10, manager,
             reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDC_PROGRAM)), nullptr, nullptr);
     }
@@ -84,7 +84,8 @@ public:
         for (int n = 1; n <= count; ++n) {
             OwnedAppData record(AllocateAppData());
             const auto number = std::to_string(n);
-            CopyToField(record->CommandLine, "/usr/local/bin/program" + number + " --open /home/user/document" + number + ".txt");
+            CopyToField(record->CommandLine,
+                "/usr/local/bin/program" + number + " --open /home/user/document" + number + ".txt");
             CopyToField(record->Title, "Program " + number);
             CopyToField(record->WorkDir, "/home/user/work" + number);
             CopyToField(record->IconFile, "/usr/share/icons/program" + number + ".ico");
@@ -135,8 +136,8 @@ private:
 void restoreAsOfAnEarlierSession(const std::filesystem::path& path, const std::string& text, int iteration)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    std::filesystem::last_write_time(
-        path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(iteration % 1000));
+    std::filesystem::last_write_time(path,
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(iteration % 1000));
     platform::FlushProfileWrites();
 }
 
@@ -192,7 +193,8 @@ void BM_SaveSettings(benchmark::State& state)
         SaveSettings(surroundings.manager);
         platform::FlushProfileWrites();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(surroundings.ini())));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(surroundings.ini())));
 }
 
 void BM_SyncedWrite(benchmark::State& state)
@@ -227,19 +229,19 @@ int main(int argc, char** argv)
     for (const int count : EntryCounts) {
         const auto at = "/" + std::to_string(count);
         const double loadGoal = count == 10000 ? 1.5 : 0;
-        ratios.push_back({ "LoadSettings / libinih parse at " + std::to_string(count), "BM_LoadSettings" + at,
-            "BM_InihParse" + at, loadGoal });
-        ratios.push_back({ "LoadSettings of a file just written / libinih parse at " + std::to_string(count),
-            "BM_LoadSettingsJustWritten" + at, "BM_InihParse" + at, loadGoal });
-        ratios.push_back({ "SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at,
-            "BM_SyncedWrite" + at, count == 10000 ? 3.0 : 0.0 });
+        ratios.push_back({"LoadSettings / libinih parse at " + std::to_string(count), "BM_LoadSettings" + at,
+            "BM_InihParse" + at, loadGoal});
+        ratios.push_back({"LoadSettings of a file just written / libinih parse at " + std::to_string(count),
+            "BM_LoadSettingsJustWritten" + at, "BM_InihParse" + at, loadGoal});
+        ratios.push_back({"SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at,
+            "BM_SyncedWrite" + at, count == 10000 ? 3.0 : 0.0});
     }
     // Linear: ten times the entries take about ten times as long (12 leaves room for the caches;
     // at 10,000 entries the file no longer fits them, so that step has no goal).
-    ratios.push_back({ "LoadSettings at 1000 / at 100", "BM_LoadSettings/1000", "BM_LoadSettings/100", 12 });
-    ratios.push_back({ "LoadSettings at 10000 / at 1000", "BM_LoadSettings/10000", "BM_LoadSettings/1000" });
-    ratios.push_back({ "SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100", 12 });
-    ratios.push_back({ "SaveSettings at 10000 / at 1000", "BM_SaveSettings/10000", "BM_SaveSettings/1000" });
+    ratios.push_back({"LoadSettings at 1000 / at 100", "BM_LoadSettings/1000", "BM_LoadSettings/100", 12});
+    ratios.push_back({"LoadSettings at 10000 / at 1000", "BM_LoadSettings/10000", "BM_LoadSettings/1000"});
+    ratios.push_back({"SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100", 12});
+    ratios.push_back({"SaveSettings at 10000 / at 1000", "BM_SaveSettings/10000", "BM_SaveSettings/1000"});
     yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=5)", std::move(ratios));
     return yardstick::RunWithRatios(argc, argv, reporter);
 }

@@ -16,10 +16,13 @@ namespace yardstick {
 inline void ParseWithInih(const std::string& path)
 {
     long pairs = 0;
-    ini_parse(path.c_str(), [](void* user, const char*, const char*, const char*) {
-        ++*static_cast<long*>(user);
-        return 1;
-    }, &pairs);
+    ini_parse(
+        path.c_str(),
+        [](void* user, const char*, const char*, const char*) {
+            ++*static_cast<long*>(user);
+            return 1;
+        },
+        &pairs);
     benchmark::DoNotOptimize(pairs);
 }
 

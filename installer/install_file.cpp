@@ -23,10 +23,7 @@ std::string systemReason(int error) { return error ? std::strerror(error) : "unk
 
 // Why the source could not be opened; LZOpenFile opens regular files only and says EINVAL for
 // the others (a FIFO, a device, a socket).
-std::string openFailureReason(int error)
-{
-    return error == EINVAL ? "it is not a regular file" : systemReason(error);
-}
+std::string openFailureReason(int error) { return error == EINVAL ? "it is not a regular file" : systemReason(error); }
 
 // Why LZCopy failed, in words; writeError is the error number of a failed write, if any.
 std::string copyFailureReason(LONG result, int writeError)
@@ -47,10 +44,10 @@ std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const s
     std::string name = stagingPath;
     OFSTRUCT info{};
     const ardwick::LzFileHandle target(LZOpenFile(name.data(), &info, OF_CREATE));
-    if (!target.IsOpen())
+    if (!target.isOpen())
         return "cannot create the copy: " + systemReason(info.nErrCode);
     errno = 0;
-    const LONG copied = LZCopy(source.Get(), target.Get());
+    const LONG copied = LZCopy(source.get(), target.get());
     if (copied < 0)
         return copyFailureReason(copied, errno);
     return std::nullopt;
@@ -62,7 +59,7 @@ std::optional<std::string> copyFile(const char* source, const char* target)
     std::string sourceName = source;
     OFSTRUCT sourceInfo{};
     ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
-    if (!sourceFile.IsOpen())
+    if (!sourceFile.isOpen())
         return openFailureReason(sourceInfo.nErrCode);
     struct stat sourceStatus {};
     if (::stat(source, &sourceStatus) != 0)
@@ -70,13 +67,13 @@ std::optional<std::string> copyFile(const char* source, const char* target)
     if (isSameExistingFile(sourceStatus, target))
         return std::nullopt;
 
-    auto staging = ardwick::StagingFile::CreateBeside(target);
+    auto staging = ardwick::StagingFile::createBeside(target);
     if (!staging)
         return "cannot create a file in the target directory: " + systemReason(errno);
-    if (auto failure = copyInto(sourceFile, staging->Path()))
+    if (auto failure = copyInto(sourceFile, staging->path()))
         return failure;
-    sourceFile.Close();
-    if (!staging->ReplaceTarget(sourceStatus.st_mode & 0777))
+    sourceFile.close();
+    if (!staging->replaceTarget(sourceStatus.st_mode & 0777))
         return "cannot put the copy in place: " + systemReason(errno);
     return std::nullopt;
 }

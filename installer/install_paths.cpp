@@ -48,7 +48,7 @@ std::optional<std::string> SourceDirectory()
 }
 
 InstallPathProblem CheckInstallPaths(std::string_view entry, std::string_view sourceDirectory,
-                                     std::span<const std::string_view> fileNames)
+    std::span<const std::string_view> fileNames)
 {
     if (!FitsInstallPathBuffer(entry))
         return InstallPathProblem::EntryTooLong;

@@ -45,6 +45,6 @@ enum class InstallPathProblem {
 // Checks the entry and every source and target file path built from it for fileNames, before
 // anything is created or copied; a path that does not fit is refused, never cut.
 InstallPathProblem CheckInstallPaths(std::string_view entry, std::string_view sourceDirectory,
-                                     std::span<const std::string_view> fileNames);
+    std::span<const std::string_view> fileNames);
 
 } // namespace ardwick

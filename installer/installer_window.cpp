@@ -1,8 +1,8 @@
 #include "installer/installer_window.h"
 
 #include "installer/setup_dialog.h"
-#include "platform/kernel/proc_instance.h"
 #include "platform/base/values/messages.h"
+#include "platform/kernel/proc_instance.h"
 #include "platform/user/dialog.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -23,13 +23,8 @@ void runSetupDialog(HWND mainWindow, const CREATESTRUCT& creation)
 LRESULT InstallerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        runSetupDialog(window, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_CREATE: runSetupDialog(window, *reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -10,14 +10,14 @@ public:
     explicit LzFileHandle(HFILE handle) : handle_(handle) {}
     LzFileHandle(const LzFileHandle&) = delete;
     LzFileHandle& operator=(const LzFileHandle&) = delete;
-    ~LzFileHandle() { Close(); }
+    ~LzFileHandle() { close(); }
 
-    bool IsOpen() const { return handle_ >= 0; }
-    HFILE Get() const { return handle_; }
+    bool isOpen() const { return handle_ >= 0; }
+    HFILE get() const { return handle_; }
 
-    void Close()
+    void close()
     {
-        if (IsOpen())
+        if (isOpen())
             LZClose(handle_);
         handle_ = HFILE_ERROR;
     }

@@ -5,10 +5,10 @@
 
 #include "installer/setup_ok_command.h"
 #include "platform/base/text_limits.h"
-#include "platform/kernel/windows_directory.h"
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/kernel/windows_directory.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"
@@ -51,10 +51,7 @@ BOOL SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         if (ardwick::RunSetupOkCommand(dialog) == ardwick::SetupOutcome::Finished)
             endProgram(dialog);
         return TRUE;
-    case IDCANCEL:
-        endProgram(dialog);
-        return TRUE;
-    default:
-        return FALSE;
+    case IDCANCEL: endProgram(dialog); return TRUE;
+    default: return FALSE;
     }
 }

@@ -23,14 +23,12 @@ std::string longestPath() { return std::to_string(InstallPathBufferSize - 1) + "
 std::string pathProblemText(InstallPathProblem problem)
 {
     switch (problem) {
-    case InstallPathProblem::EntryTooLong:
-        return "The target directory is longer than " + longestPath() + ".";
+    case InstallPathProblem::EntryTooLong: return "The target directory is longer than " + longestPath() + ".";
     case InstallPathProblem::TargetPathTooLong:
         return "The target directory is too long: the path of a file in it would be longer than " + longestPath() + ".";
     case InstallPathProblem::SourcePathTooLong:
         return "The current directory is too long: the path of a file in it is longer than " + longestPath() + ".";
-    case InstallPathProblem::None:
-        break;
+    case InstallPathProblem::None: break;
     }
     return {};
 }

@@ -11,7 +11,7 @@
 
 namespace ardwick {
 
-std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
+std::optional<StagingFile> StagingFile::createBeside(const std::string& target)
 {
     const auto nameStart = target.find_last_of('/') + 1;
     const std::string directory = nameStart == 0 ? "." : target.substr(0, nameStart);
@@ -25,14 +25,18 @@ std::optional<StagingFile> StagingFile::CreateBeside(const std::string& target)
 }
 
 StagingFile::StagingFile(platform::UniqueFd descriptor, std::string path, std::string target)
-    : descriptor_(std::move(descriptor)), path_(std::move(path)), target_(std::move(target)),
+    : descriptor_(std::move(descriptor)),
+      path_(std::move(path)),
+      target_(std::move(target)),
       interruptCleanup_(std::make_unique<InterruptCleanup>(path_))
 {
 }
 
 StagingFile::StagingFile(StagingFile&& other) noexcept
-    : descriptor_(std::move(other.descriptor_)), path_(std::exchange(other.path_, std::string())),
-      target_(std::move(other.target_)), interruptCleanup_(std::move(other.interruptCleanup_))
+    : descriptor_(std::move(other.descriptor_)),
+      path_(std::exchange(other.path_, std::string())),
+      target_(std::move(other.target_)),
+      interruptCleanup_(std::move(other.interruptCleanup_))
 {
 }
 
@@ -42,7 +46,7 @@ StagingFile::~StagingFile()
         std::remove(path_.c_str());
 }
 
-bool StagingFile::ReplaceTarget(mode_t permissions)
+bool StagingFile::replaceTarget(mode_t permissions)
 {
     if (::fchmod(descriptor_.get(), permissions) != 0 || ::fsync(descriptor_.get()) != 0
         || std::rename(path_.c_str(), target_.c_str()) != 0)

@@ -26,7 +26,7 @@ class StagingFile {
 public:
     // Removes the staging files of Ardwick processes that are gone from target's directory,
     // then creates an empty staging file there, or nothing when that is not possible.
-    static std::optional<StagingFile> CreateBeside(const std::string& target);
+    static std::optional<StagingFile> createBeside(const std::string& target);
 
     StagingFile(StagingFile&& other) noexcept;
     StagingFile& operator=(StagingFile&&) = delete;
@@ -34,11 +34,11 @@ public:
     StagingFile& operator=(const StagingFile&) = delete;
     ~StagingFile();
 
-    const std::string& Path() const { return path_; }
+    const std::string& path() const { return path_; }
 
     // Gives the staging file the permission bits, syncs it and renames it over the target; false
     // when that fails (the staging file is then removed).
-    bool ReplaceTarget(mode_t permissions);
+    bool replaceTarget(mode_t permissions);
 
 private:
     StagingFile(platform::UniqueFd descriptor, std::string path, std::string target);

@@ -2,16 +2,16 @@
 
 #include "installer/installer_window.h"
 #include "installer/product_name.h"
-#include "platform/gdi/drawing.h"
+#include "platform/base/values/gdi.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/gdi/drawing.h"
 #include "platform/user/cursor.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
 
     // Never shown. Its WM_CREATE runs the whole installation before CreateWindow returns.
     const HWND mainWindow = CreateWindow(ardwick::ProductName, ardwick::ProductName, WS_POPUP | WS_BORDER, 0, 0, 400,
-                                         200, nullptr, nullptr, instance, nullptr);
+        200, nullptr, nullptr, instance, nullptr);
     // Without the window nothing was installed and nothing would ever end the loop.
     if (!mainWindow)
         return 1;

@@ -6,10 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
-# The formatting check (scripts/check-format.sh): KELVANE_CHECK_FORMAT=1 runs it first.
-if [ "${KELVANE_CHECK_FORMAT:-0}" = 1 ]; then
-    bash scripts/check-format.sh
-fi
+# The sources must be formatted as .clang-format has them (scripts/check-format.sh).
+bash scripts/check-format.sh
 # A warning fails the build here (KELVANE_WERROR); the header check is part of the build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WERROR=ON
 cmake --build build --parallel "$(nproc)"

@@ -27,7 +27,7 @@ AppData* AllocateAppData()
         GlobalFree(handle);
         return nullptr;
     }
-    auto* block = new (memory) AppDataBlock { AppData {}, handle };
+    auto* block = new (memory) AppDataBlock{AppData{}, handle};
     return &block->record;
 }
 

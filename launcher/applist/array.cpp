@@ -64,7 +64,8 @@ WORD ARRAY::Grow()
     // copies nothing; the used slots keep their places and the new ones come zero-filled. A
     // failed resize leaves the old block as it was, locked again.
     GlobalUnlock(BlockHandle);
-    const bool grown = GlobalReAlloc(BlockHandle, newCapacity * sizeof(void*), GMEM_MOVEABLE | GMEM_ZEROINIT) != nullptr;
+    const bool grown
+        = GlobalReAlloc(BlockHandle, newCapacity * sizeof(void*), GMEM_MOVEABLE | GMEM_ZEROINIT) != nullptr;
     Items = static_cast<void**>(GlobalLock(BlockHandle));
     if (!grown)
         return 1;

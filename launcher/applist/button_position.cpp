@@ -7,6 +7,6 @@ POINT SavedButtonPosition(const AppData& record)
 {
     RECT window;
     if (GetWindowRect(ButtonWindow(record), &window))
-        return { window.left, window.top };
-    return { record.ButtonX, record.ButtonY };
+        return {window.left, window.top};
+    return {record.ButtonX, record.ButtonY};
 }

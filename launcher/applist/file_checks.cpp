@@ -1,8 +1,8 @@
 #include "launcher/applist/file_checks.h"
 
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/file_search.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/kernel/file_search.h"
 #include "platform/user/message_box.h"
 
 BOOL CheckFileExists(HWND owner, LPCSTR fileName)

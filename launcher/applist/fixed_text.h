@@ -17,8 +17,7 @@ inline void CopyText(std::string_view text, char* buffer, std::size_t size)
     platform::CopyToBuffer(text, buffer, static_cast<int>(size));
 }
 
-template <std::size_t Size>
-void CopyToField(char (&field)[Size], std::string_view text)
+template <std::size_t Size> void CopyToField(char (&field)[Size], std::string_view text)
 {
     CopyText(text, field, Size);
 }

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <string>
-#include <utility>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
@@ -18,9 +18,9 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/profile_section.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/kernel/profile_section.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
@@ -65,7 +65,6 @@ platform::ProfileSection applicationsSection() { return platform::ProfileSection
 using ProbedValue = char[platform::OverlongProbeSize];
 
 bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
-
 
 // The key's text into value; false when the key is missing.
 bool readText(const platform::ProfileSection& section, const char* name, int entry, ProbedValue& value)
@@ -133,7 +132,7 @@ bool writeEntry(platform::ProfileSection& section, int entry, const AppData& rec
         writeInteger(section, "IconIndex", entry, record.IconIndex),
         !record.DropFiles || writeText(section, "DropFiles", entry, AcceptsFilesValue),
     };
-    return std::ranges::all_of(stored, std::identity {});
+    return std::ranges::all_of(stored, std::identity{});
 }
 
 // One box for a save that failed: nothing of it reached the file, and why.

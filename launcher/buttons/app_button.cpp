@@ -12,12 +12,12 @@
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "platform/gdi/device_context.h"
-#include "platform/shell/drag_drop.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
 #include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/gdi/device_context.h"
+#include "platform/shell/drag_drop.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "platform/user/key_state.h"
@@ -164,9 +164,6 @@ void AppButton::ShowManager()
         ShowWindow(ManagerHwnd, SW_RESTORE);
 }
 
-void AppButton::EvSetFocus(HWND)
-{
-    PostMessage(ManagerHwnd, UM_BUTTONFOCUS, reinterpret_cast<WPARAM>(GetHandle()), 0);
-}
+void AppButton::EvSetFocus(HWND) { PostMessage(ManagerHwnd, UM_BUTTONFOCUS, reinterpret_cast<WPARAM>(GetHandle()), 0); }
 
 void AppButton::EvKillFocus(HWND) { RemoveTitlePopup(); }

@@ -5,14 +5,14 @@
 #include "launcher/applist/app_data.h"
 #include "launcher/buttons/app_button.h"
 #include "launcher/buttons/button_record_lookup.h"
-#include "launcher/buttons/title_popup_window.h"
 #include "launcher/buttons/title_popup_placement.h"
+#include "launcher/buttons/title_popup_window.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/user/window.h"
-#include "platform/base/values/gdi.h"
 
 void AppButton::EvRButtonDown(UINT, const TPoint& point)
 {

@@ -6,11 +6,11 @@
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/command_line.h"
 #include "platform/base/text_limits.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/shell/parameter_quoting.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/shell/start_failure_report.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
 #include "platform/user/cursor.h"
 
 void LaunchApplication(const AppData& app, std::span<const std::string> droppedFiles)
@@ -30,8 +30,8 @@ void LaunchApplication(const AppData& app, std::span<const std::string> droppedF
     char directory[sizeof app.WorkDir];
     std::strcpy(directory, app.WorkDir);
 
-    const std::string parameterText =
-        droppedFiles.empty() ? parameters : platform::AppendParameters(parameters, droppedFiles);
+    const std::string parameterText
+        = droppedFiles.empty() ? parameters : platform::AppendParameters(parameters, droppedFiles);
 
     ShellExecute(nullptr, nullptr, program.c_str(), parameterText.c_str(), directory, SW_SHOW);
     SetCursor(previousCursor);

@@ -1,14 +1,14 @@
 #include "launcher/iconpicker/my_static.h"
 
 #include "launcher/shell/program_state.h"
-#include "platform/gdi/drawing.h"
+#include "platform/base/values/gdi.h"
 #include "platform/base/values/system.h"
+#include "platform/gdi/drawing.h"
 #include "platform/user/icon.h"
 #include "platform/user/metrics.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ MyStatic::MyStatic(TWindow* parent, int resourceId, UINT textLength) : TStatic(p
 
 const TResponseTable& MyStatic::GetResponseTable() const
 {
-    static const TResponseTable table({ ev::Paint(&MyStatic::EvPaint) }, &TStatic::ResponseTable());
+    static const TResponseTable table({ev::Paint(&MyStatic::EvPaint)}, &TStatic::ResponseTable());
     return table;
 }
 

@@ -3,8 +3,8 @@
 #include "launcher/manager/app_entry.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 

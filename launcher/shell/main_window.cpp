@@ -4,9 +4,9 @@
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"
-#include "platform/base/values/window_styles.h"
 
 TMainWindow::TMainWindow(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title, nullptr, false, nullptr)
 {

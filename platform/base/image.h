@@ -19,7 +19,8 @@ struct Image {
 // Whether the picture shows nothing: it has no pixels, or every one is fully transparent.
 inline bool IsBlankImage(const Image& image)
 {
-    return image.empty() || std::none_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t pixel) { return pixel >> 24; });
+    return image.empty()
+        || std::none_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t pixel) { return pixel >> 24; });
 }
 
 } // namespace platform

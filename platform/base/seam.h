@@ -8,11 +8,9 @@
 
 namespace platform {
 
-template <class Signature>
-class Seam;
+template <class Signature> class Seam;
 
-template <class Result, class... Args>
-class Seam<Result(Args...)> {
+template <class Result, class... Args> class Seam<Result(Args...)> {
 public:
     using Function = std::function<Result(Args...)>;
 

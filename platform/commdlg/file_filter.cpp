@@ -8,10 +8,7 @@
 namespace platform {
 namespace {
 
-bool sameLetter(char a, char b)
-{
-    return AsciiLower(a) == AsciiLower(b);
-}
+bool sameLetter(char a, char b) { return AsciiLower(a) == AsciiLower(b); }
 
 // Wildcard matching with backtracking to the last '*'. '?' and each step of '*' take a whole
 // character, so a match never ends inside one.
@@ -51,8 +48,7 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-template <typename Predicate>
-bool anyPattern(std::string_view patterns, Predicate matches)
+template <typename Predicate> bool anyPattern(std::string_view patterns, Predicate matches)
 {
     while (!patterns.empty()) {
         const auto semicolon = patterns.find(';');
@@ -102,7 +98,8 @@ bool ListsFile(const std::string& path, std::string_view patterns)
     const auto separator = path.find_last_of('/');
     if (MatchesFilePatterns(separator == std::string::npos ? path : path.substr(separator + 1), patterns))
         return true;
-    const bool programs = anyPattern(patterns, [](std::string_view pattern) { return EqualsIgnoringCase(pattern, "*.exe"); });
+    const bool programs
+        = anyPattern(patterns, [](std::string_view pattern) { return EqualsIgnoringCase(pattern, "*.exe"); });
     return programs && IsExecutableFile(path);
 }
 

@@ -68,10 +68,7 @@ std::optional<host::Canvas> CanvasOf(const DeviceContext& context)
     return target->surface->clientCanvas(context.clip);
 }
 
-std::uint32_t ToRgb(COLORREF colour)
-{
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
+std::uint32_t ToRgb(COLORREF colour) { return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF); }
 
 } // namespace platform
 
@@ -111,8 +108,7 @@ namespace platform {
 namespace {
 
 // Sets one attribute of a context and returns what it was; an unknown context gives nothing.
-template <class Value>
-Value exchangeAttribute(HDC dc, Value DeviceContext::*attribute, Value value)
+template <class Value> Value exchangeAttribute(HDC dc, Value DeviceContext::*attribute, Value value)
 {
     auto* context = FindDeviceContext(dc);
     return context ? std::exchange(context->*attribute, value) : Value{};
@@ -131,7 +127,10 @@ COLORREF SetBkColor(HDC dc, COLORREF colour)
     return platform::exchangeAttribute(dc, &platform::DeviceContext::backgroundColour, colour);
 }
 
-int SetBkMode(HDC dc, int mode) { return platform::exchangeAttribute(dc, &platform::DeviceContext::backgroundMode, mode); }
+int SetBkMode(HDC dc, int mode)
+{
+    return platform::exchangeAttribute(dc, &platform::DeviceContext::backgroundMode, mode);
+}
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {

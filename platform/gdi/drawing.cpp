@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/gdi/device_context.h"
-#include "platform/base/values/system.h"
-#include "platform/gdi/dialog_font.h"
 #include "platform/base/values/gdi.h"
+#include "platform/base/values/system.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/dialog_font.h"
 
 namespace platform {
 namespace {

@@ -77,7 +77,8 @@ std::optional<HelpViewerContent> HelpViewerContentOf(const HelpDocument& documen
     if (found == viewers().end())
         return std::nullopt;
     const QTextBrowser& viewer = *found->second;
-    return HelpViewerContent{FromHostText(viewer.windowTitle()), FromHostText(viewer.toPlainText()), viewer.isVisible()};
+    return HelpViewerContent{FromHostText(viewer.windowTitle()), FromHostText(viewer.toPlainText()),
+        viewer.isVisible()};
 }
 
 } // namespace platform::host

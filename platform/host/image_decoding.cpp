@@ -1,13 +1,13 @@
 #include "platform/host/image_decoding.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include <algorithm>
-#include <limits>
 
 #include "platform/host/application.h"
 #include "platform/host/host_text.h"
@@ -38,7 +38,8 @@ std::optional<Image> ImageFromQImage(const QImage& picture)
     if (picture.isNull())
         return std::nullopt;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    Image image {argb.width(), argb.height(), std::vector<std::uint32_t>(static_cast<std::size_t>(argb.width()) * argb.height())};
+    Image image{argb.width(), argb.height(),
+        std::vector<std::uint32_t>(static_cast<std::size_t>(argb.width()) * argb.height())};
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         std::copy(row, row + argb.width(), image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb.width());
@@ -50,7 +51,8 @@ std::optional<Image> DecodePngBytes(std::span<const std::byte> png)
 {
     if (png.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return std::nullopt;
-    return ImageFromQImage(QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    return ImageFromQImage(
+        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
 }
 
 std::optional<Image> DecodePictureFile(const std::string& path, int side)

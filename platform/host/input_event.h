@@ -15,18 +15,18 @@ enum class InputKind {
     MouseUp,
     KeyDown,
     KeyUp,
-    CloseRequest,   // the desktop asked a top-level window to close
-    Moved,          // the desktop moved a top-level window (a caption drag)
-    Notification,   // a host control reported a user action (a WM_COMMAND notification)
-    FileDrop,       // local files were dropped on a window that accepts them
+    CloseRequest, // the desktop asked a top-level window to close
+    Moved,        // the desktop moved a top-level window (a caption drag)
+    Notification, // a host control reported a user action (a WM_COMMAND notification)
+    FileDrop,     // local files were dropped on a window that accepts them
 };
 
 enum class MouseButton { None, Left, Right, Middle };
 
 struct InputEvent {
     InputKind kind = InputKind::MouseMove;
-    HWND window = nullptr;     // the window the host delivered the event to
-    POINT screen{};            // cursor position (mouse, FileDrop), new top-left corner (Moved)
+    HWND window = nullptr; // the window the host delivered the event to
+    POINT screen{};        // cursor position (mouse, FileDrop), new top-left corner (Moved)
     MouseButton button = MouseButton::None;
     bool leftHeld = false;
     bool rightHeld = false;
@@ -37,10 +37,10 @@ struct InputEvent {
     int virtualKey = 0;
     int scanCode = 0;
     bool autoRepeat = false;
-    std::string text{};        // characters a key press types
+    std::string text{}; // characters a key press types
     UINT notificationCode = 0;
-    std::vector<std::string> files{}; // the dropped local paths, in the order of the drop
-    DWORD time = 0;            // milliseconds
+    std::vector<std::string> files{};  // the dropped local paths, in the order of the drop
+    DWORD time = 0;                    // milliseconds
     std::shared_ptr<void> hostEvent{}; // the host's own event, for controls that replay it
 };
 

@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/host/host_text.h"
+#include "platform/host/input_sink.h"
 #include "platform/host/key_mapping.h"
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"
-#include "platform/host/input_sink.h"
-#include "platform/host/host_text.h"
 
 namespace platform::host {
 namespace {
@@ -107,11 +107,9 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return queueMouse(watched, static_cast<QMouseEvent&>(*event), *surface);
+        case QEvent::MouseMove: return queueMouse(watched, static_cast<QMouseEvent&>(*event), *surface);
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return queueKey(watched, static_cast<QKeyEvent&>(*event), *surface);
+        case QEvent::KeyRelease: return queueKey(watched, static_cast<QKeyEvent&>(*event), *surface);
         case QEvent::ShortcutOverride:
             // The toolkit's check for shortcuts before a key press: widgets act on it too (a
             // dropped list takes Enter there), so it waits for the key's turn in the queue.
@@ -125,12 +123,12 @@ protected:
         case QEvent::Move:
             if (watched == surface && surface->isWindow() && !surface->movingItself && event->spontaneous()) {
                 const QPoint position = surface->pos();
-                ReportInput(InputEvent{.kind = InputKind::Moved, .window = surface->window(),
+                ReportInput(InputEvent{.kind = InputKind::Moved,
+                    .window = surface->window(),
                     .screen = POINT{position.x(), position.y()}});
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 };

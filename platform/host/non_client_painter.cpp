@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "platform/host/look.h"
 #include "platform/host/host_text.h"
+#include "platform/host/look.h"
 
 namespace platform::host {
 namespace {
@@ -45,16 +45,13 @@ void PaintNonClient(QImage& pixels, const NonClientLook& look)
     const QColor band = colour(look.active ? colours::ActiveCaption : colours::White);
 
     switch (look.frame) {
-    case FrameKind::None:
-        break;
-    case FrameKind::Border:
-        frameRect(painter, whole, black);
-        break;
+    case FrameKind::None: break;
+    case FrameKind::Border: frameRect(painter, whole, black); break;
     case FrameKind::DialogFrame: {
         const int thickness = look.insets.left;
         // Only the band between the two lines: the client area keeps what was drawn in it.
         painter.setClipRegion(QRegion(whole.adjusted(1, 1, -1, -1))
-                .subtracted(QRegion(whole.adjusted(thickness, thickness, -thickness, -thickness))));
+                                  .subtracted(QRegion(whole.adjusted(thickness, thickness, -thickness, -thickness))));
         painter.fillRect(whole, band);
         painter.setClipping(false);
         frameRect(painter, whole, black);

@@ -20,8 +20,8 @@ class OutlineWindow : public QWidget {
 public:
     explicit OutlineWindow(const QRect& area)
         : QWidget(nullptr,
-              Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
-                  | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
+            Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint
+                | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -100,8 +100,8 @@ std::unique_ptr<OutlineWindow> windowAt(const QRect& area)
 void ToggleScreenOutline(const RECT& rect)
 {
     auto& outlines = shownOutlines();
-    const auto shown = std::find_if(
-        outlines.begin(), outlines.end(), [&rect](const ShownOutline& outline) { return outline.rect == rect; });
+    const auto shown = std::find_if(outlines.begin(), outlines.end(),
+        [&rect](const ShownOutline& outline) { return outline.rect == rect; });
     if (shown != outlines.end()) {
         auto window = std::move(shown->window);
         outlines.erase(shown);

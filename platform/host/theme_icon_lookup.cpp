@@ -1,14 +1,14 @@
 #include "platform/host/theme_icon_lookup.h"
 
+#include <mutex>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
 
-#include <mutex>
-
 #include "platform/host/application.h"
-#include "platform/host/image_decoding.h"
 #include "platform/host/host_text.h"
+#include "platform/host/image_decoding.h"
 
 namespace platform::host {
 namespace {

@@ -3,19 +3,19 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QPaintEvent>
 #include <QWindow>
 
 #include "platform/host/application.h"
 #include "platform/host/canvas.h"
 #include "platform/host/dropped_files.h"
+#include "platform/host/host_text.h"
 #include "platform/host/input_sink.h"
 #include "platform/host/look.h"
 #include "platform/host/non_client_painter.h"
 #include "platform/host/surface_widget.h"
-#include "platform/host/host_text.h"
 
 namespace platform::host {
 
@@ -72,7 +72,9 @@ void SurfaceWidget::dropEvent(QDropEvent* event)
     acceptAsCopy(*event);
     // The program takes the drop from its queue: the drag source has its answer at once.
     const QPoint at = mapToGlobal(event->position().toPoint());
-    ReportInput(InputEvent{.kind = InputKind::FileDrop, .window = window_, .screen = POINT{at.x(), at.y()},
+    ReportInput(InputEvent{.kind = InputKind::FileDrop,
+        .window = window_,
+        .screen = POINT{at.x(), at.y()},
         .files = std::move(files)});
 }
 

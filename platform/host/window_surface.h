@@ -21,7 +21,7 @@ enum class FrameKind { None, Border, DialogFrame };
 
 // What the platform draws outside a window's client area.
 struct NonClientLook {
-    RECT insets;            // frame and caption widths: left, top, right, bottom
+    RECT insets; // frame and caption widths: left, top, right, bottom
     FrameKind frame = FrameKind::None;
     bool caption = false;
     bool systemMenuBox = false;

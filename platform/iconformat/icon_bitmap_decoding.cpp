@@ -13,10 +13,7 @@ namespace {
 constexpr std::uint32_t uncompressed = 0; // BI_RGB
 constexpr std::uint32_t opaque = 0xFF000000u;
 
-std::size_t RowBytes(int width, int bitCount)
-{
-    return (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
-}
+std::size_t RowBytes(int width, int bitCount) { return (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4; }
 
 struct BitmapLayout {
     int width = 0;
@@ -49,7 +46,7 @@ std::optional<BitmapLayout> LayoutOf(std::span<const std::byte> dib)
     layout.paletteOffset = bytes.dword(0);
     if (bitCount <= 8) {
         const std::size_t coloursUsed = bytes.dword(32);
-        const std::size_t fullPalette = std::size_t {1} << bitCount;
+        const std::size_t fullPalette = std::size_t{1} << bitCount;
         if (coloursUsed > fullPalette)
             return std::nullopt;
         layout.paletteSize = coloursUsed ? coloursUsed : fullPalette;
@@ -77,15 +74,15 @@ std::vector<std::uint32_t> PaletteOf(const IconByteView& bytes, const BitmapLayo
 
 // Pixel x of one stored row of the colour bitmap as 0xAARRGGBB: opaque, except that a 32-bit
 // pixel keeps its stored alpha.
-std::uint32_t ColourAt(const IconByteView& row, int x, const BitmapLayout& layout, const std::vector<std::uint32_t>& palette)
+std::uint32_t ColourAt(const IconByteView& row, int x, const BitmapLayout& layout,
+    const std::vector<std::uint32_t>& palette)
 {
     const auto column = static_cast<std::size_t>(x);
     switch (layout.bitCount) {
     case 24:
-        return opaque | std::uint32_t {row.byte(column * 3 + 2)} << 16 | std::uint32_t {row.byte(column * 3 + 1)} << 8
+        return opaque | std::uint32_t{row.byte(column * 3 + 2)} << 16 | std::uint32_t{row.byte(column * 3 + 1)} << 8
             | row.byte(column * 3);
-    case 32:
-        return row.dword(column * 4);
+    case 32: return row.dword(column * 4);
     default: {
         const std::size_t bit = column * layout.bitCount;
         const int shift = 8 - layout.bitCount - static_cast<int>(bit % 8);
@@ -112,12 +109,14 @@ std::optional<Image> DecodeIconBitmap(std::span<const std::byte> dib)
             return std::nullopt;
         const auto palette = PaletteOf(bytes, *layout);
         const auto width = static_cast<std::size_t>(layout->width);
-        Image image {layout->width, layout->height, std::vector<std::uint32_t>(width * layout->height)};
+        Image image{layout->width, layout->height, std::vector<std::uint32_t>(width * layout->height)};
         std::vector<bool> masked(image.pixels.size());
         for (int y = 0; y < layout->height; ++y) {
             const auto storedRow = static_cast<std::size_t>(layout->height - 1 - y);
-            const IconByteView colours(bytes.slice(layout->colourOffset + storedRow * layout->colourRowBytes, layout->colourRowBytes));
-            const IconByteView mask(bytes.slice(layout->maskOffset + storedRow * layout->maskRowBytes, layout->maskRowBytes));
+            const IconByteView colours(
+                bytes.slice(layout->colourOffset + storedRow * layout->colourRowBytes, layout->colourRowBytes));
+            const IconByteView mask(
+                bytes.slice(layout->maskOffset + storedRow * layout->maskRowBytes, layout->maskRowBytes));
             for (int x = 0; x < layout->width; ++x) {
                 const auto at = static_cast<std::size_t>(y) * width + x;
                 image.pixels[at] = ColourAt(colours, x, *layout, palette);

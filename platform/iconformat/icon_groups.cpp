@@ -27,7 +27,8 @@ IconImages ImagesById(const std::vector<IconResource>& resources)
 // The images a group names that the module has. Every entry read spends one unit of budget:
 // groups sharing or overlapping their bytes could otherwise name far more entries than fit in
 // the module.
-std::vector<ByteRange> GroupImages(const IconBytes& module, ByteRange group, const IconImages& images, std::size_t& budget)
+std::vector<ByteRange> GroupImages(const IconBytes& module, ByteRange group, const IconImages& images,
+    std::size_t& budget)
 {
     if (group.length < groupHeaderSize)
         throw MalformedIconData();
@@ -57,7 +58,8 @@ IconList IconsFromGroups(const IconBytes& module, const std::vector<IconResource
             continue;
         if (icons.size() == largestIconCount)
             break;
-        if (auto icon = DecodeBestFitImage(module, GroupImages(module, resource.data, images, budget), extractedIconSide))
+        if (auto icon
+            = DecodeBestFitImage(module, GroupImages(module, resource.data, images, budget), extractedIconSide))
             icons.push_back(std::move(*icon));
     }
     return icons;

@@ -16,7 +16,8 @@ ByteRange ImageExtent(const IconBytes& file, ByteRange listed)
 {
     if (!file.contains(listed))
         throw MalformedIconData();
-    const auto head = file.copy({listed.offset, std::min<std::uint64_t>(iconImageHeaderBytes, file.size() - listed.offset)});
+    const auto head
+        = file.copy({listed.offset, std::min<std::uint64_t>(iconImageHeaderBytes, file.size() - listed.offset)});
     const auto needed = IconBitmapSize(head);
     if (needed && *needed > listed.length && file.contains(listed.offset, *needed))
         return {listed.offset, *needed};

@@ -12,7 +12,8 @@ std::optional<Image> DecodeIconImage(std::span<const std::byte> image, int side)
     const auto header = ReadIconImageHeader(image);
     if (!header)
         return std::nullopt;
-    const auto decoded = header->encoding == IconImageEncoding::Png ? host::DecodePngBytes(image) : DecodeIconBitmap(image);
+    const auto decoded
+        = header->encoding == IconImageEncoding::Png ? host::DecodePngBytes(image) : DecodeIconBitmap(image);
     if (!decoded || decoded->empty())
         return std::nullopt;
     return ScaleIconImage(*decoded, side);

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> pngSignature {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<std::uint8_t, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t pngIhdrEnd = 8 + 8 + 13; // signature, chunk length and type, IHDR data
 constexpr std::size_t bitmapInfoHeaderSize = 40;
 
@@ -54,7 +54,7 @@ std::optional<IconImageHeader> ReadPngHeader(const IconByteView& bytes)
     const int channels = PngChannels(bytes.byte(25));
     if (!IsIconSized(width, height) || channels == 0)
         return std::nullopt;
-    return IconImageHeader {IconImageEncoding::Png, static_cast<int>(width), static_cast<int>(height),
+    return IconImageHeader{IconImageEncoding::Png, static_cast<int>(width), static_cast<int>(height),
         bytes.byte(24) * channels};
 }
 
@@ -67,7 +67,7 @@ std::optional<IconImageHeader> ReadDibHeader(const IconByteView& bytes)
     const auto doubledHeight = static_cast<std::int32_t>(bytes.dword(8));
     if (!IsIconSized(width, doubledHeight / 2))
         return std::nullopt;
-    return IconImageHeader {IconImageEncoding::Dib, width, doubledHeight / 2, bytes.word(14)};
+    return IconImageHeader{IconImageEncoding::Dib, width, doubledHeight / 2, bytes.word(14)};
 }
 
 } // namespace

@@ -18,7 +18,7 @@ inline constexpr std::size_t largestIconResourceCount = 65536;
 struct IconResource {
     std::uint16_t type = 0;
     std::optional<std::uint16_t> id; // nothing for a resource named by a string
-    ByteRange data; // inside the module
+    ByteRange data;                  // inside the module
 };
 
 } // namespace platform

@@ -41,7 +41,7 @@ Image ScaleIconImage(const Image& image, int side)
 {
     if (image.width == side && image.height == side)
         return image;
-    Image result {side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
+    Image result{side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)};
     if (image.empty())
         return result;
 

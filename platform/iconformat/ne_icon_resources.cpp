@@ -49,8 +49,8 @@ std::vector<IconResource> ReadNeIconResources(const IconBytes& module, std::uint
             continue;
         }
         for (std::uint64_t i = 0; i < count; ++i, record += nameInfoSize) {
-            const std::uint64_t offset = std::uint64_t {module.word(record)} << shift;
-            const std::uint64_t length = std::uint64_t {module.word(record + 2)} << shift;
+            const std::uint64_t offset = std::uint64_t{module.word(record)} << shift;
+            const std::uint64_t length = std::uint64_t{module.word(record + 2)} << shift;
             if (!module.contains(offset, length) || resources.size() == largestIconResourceCount)
                 throw MalformedIconData();
             resources.push_back({*type, IdentifierOf(module.word(record + 6)), {offset, length}});

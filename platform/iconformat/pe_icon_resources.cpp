@@ -11,7 +11,7 @@ constexpr std::uint32_t peSignature = 0x00004550; // "PE\0\0"
 constexpr std::size_t fileHeaderSize = 20;
 constexpr std::uint16_t pe32Magic = 0x10B;
 constexpr std::uint16_t pe32PlusMagic = 0x20B;
-constexpr std::size_t pe32DirectoryCountField = 92;     // in the optional header, followed by the
+constexpr std::size_t pe32DirectoryCountField = 92;      // in the optional header, followed by the
 constexpr std::size_t pe32PlusDirectoryCountField = 108; // data directories, 8 bytes each
 constexpr std::size_t resourceDirectoryIndex = 2;
 constexpr std::size_t sectionHeaderSize = 40;
@@ -76,7 +76,7 @@ public:
     // Offsets inside the resource directory count from its start.
     std::uint64_t ResourceOffset(std::uint32_t offset, std::uint64_t length) const
     {
-        return FileOffset(std::uint64_t {resourceRva_} + offset, length);
+        return FileOffset(std::uint64_t{resourceRva_} + offset, length);
     }
 
     const IconBytes& module() const { return module_; }
@@ -97,9 +97,9 @@ std::vector<DirectoryEntry> DirectoryEntries(const PeImage& image, std::uint32_t
 {
     const auto& module = image.module();
     const std::uint64_t header = image.ResourceOffset(directoryOffset, directoryHeaderSize);
-    const std::size_t count = std::min(std::size_t {module.word(header + 12)} + module.word(header + 14), limit);
+    const std::size_t count = std::min(std::size_t{module.word(header + 12)} + module.word(header + 14), limit);
     const std::uint64_t first
-        = image.ResourceOffset(std::uint64_t {directoryOffset} + directoryHeaderSize, count * directoryEntrySize);
+        = image.ResourceOffset(std::uint64_t{directoryOffset} + directoryHeaderSize, count * directoryEntrySize);
     std::vector<DirectoryEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t entry = first + i * directoryEntrySize;
@@ -136,7 +136,7 @@ ByteRange FirstLanguageData(const PeImage& image, const DirectoryEntry& nameEntr
     const std::uint64_t dataEntry = image.ResourceOffset(languages.front().target, 16);
     const auto rva = image.module().dword(dataEntry);
     const auto size = image.module().dword(dataEntry + 4);
-    const ByteRange data {image.FileOffset(rva, size), size};
+    const ByteRange data{image.FileOffset(rva, size), size};
     if (!image.module().contains(data))
         throw MalformedIconData();
     return data;

@@ -106,7 +106,7 @@ std::optional<std::string> FindFileOnSearchPath(std::string_view name)
         auto absolute = std::filesystem::absolute(path, error);
         return error ? path : absolute.lexically_normal().string();
     }
-    std::vector<std::string> directories { currentDirectory(), WindowsDirectory(), programDirectory() };
+    std::vector<std::string> directories{currentDirectory(), WindowsDirectory(), programDirectory()};
     for (auto& entry : pathDirectories())
         directories.push_back(std::move(entry));
     for (const auto& directory : directories) {

@@ -59,8 +59,7 @@ bool mayAllocate(DWORD bytes)
 
 } // namespace
 
-ScopedGlobalAllocationLimit::ScopedGlobalAllocationLimit(int allowedAllocations)
-    : previous_(heap().allocationsAllowed)
+ScopedGlobalAllocationLimit::ScopedGlobalAllocationLimit(int allowedAllocations) : previous_(heap().allocationsAllowed)
 {
     heap().allocationsAllowed = allowedAllocations;
 }

@@ -13,12 +13,12 @@ struct ProfileDiskState {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
-    timespec modified {};
+    timespec modified{};
     mode_t mode = 0;
 
     static ProfileDiskState of(const struct stat& status)
     {
-        return { status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_mode };
+        return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_mode};
     }
 
     bool sameFileAs(const ProfileDiskState& other) const

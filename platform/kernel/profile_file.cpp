@@ -29,7 +29,7 @@ std::pair<std::size_t, std::size_t> trimmedRange(std::string_view text, std::siz
         ++from;
     while (to > from && isBlank(text[to - 1]))
         --to;
-    return { from, to };
+    return {from, to};
 }
 
 std::uint32_t narrow(std::size_t value) { return static_cast<std::uint32_t>(value); }
@@ -46,15 +46,16 @@ void ProfileFile::parse()
     sections_.clear();
     sections_.emplace_back();
     const std::string_view text(base_.data(), base_.size());
-    if (const auto firstBreak = text.find('\n'); firstBreak != std::string_view::npos && firstBreak > 0
-        && text[firstBreak - 1] == '\r')
+    if (const auto firstBreak = text.find('\n');
+        firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r')
         newline_ = "\r\n";
 
     std::size_t pendingBlankLines = 0;
     std::size_t position = 0;
     while (position < text.size()) {
         const void* found = std::memchr(text.data() + position, '\n', text.size() - position);
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        const std::size_t end
+            = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
         auto line = text.substr(position, end - position);
         position = end + 1;
         // Every line keeps the break it had (a file may mix them), so lines that no change
@@ -72,11 +73,11 @@ void ProfileFile::parse()
 
         // A UTF-8 byte order mark before the first line is no part of it; it stays in the text.
         const bool marked = line.data() == text.data() && line.starts_with(byteOrderMark);
-        const auto first = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size()))
-                                  : firstNonBlank(line);
+        const auto first
+            = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size())) : firstNonBlank(line);
         if ((marked || !lineBreak.empty()) && first == line.size()) {
-            sections_.back().lines.insert(sections_.back().lines.end(), std::exchange(pendingBlankLines, 0), Line {});
-            sections_.back().lines.push_back(Line { .text = line, .lineBreak = lineBreak });
+            sections_.back().lines.insert(sections_.back().lines.end(), std::exchange(pendingBlankLines, 0), Line{});
+            sections_.back().lines.push_back(Line{.text = line, .lineBreak = lineBreak});
             continue;
         }
         if (first == line.size()) {
@@ -86,7 +87,8 @@ void ProfileFile::parse()
         if (line[first] == '[') {
             sections_.back().trailingBlankLines = std::exchange(pendingBlankLines, 0);
             const auto close = line.find(']', first);
-            const auto [nameStart, nameEnd] = trimmedRange(line, first + 1, close == std::string_view::npos ? line.size() : close);
+            const auto [nameStart, nameEnd]
+                = trimmedRange(line, first + 1, close == std::string_view::npos ? line.size() : close);
             Section section;
             section.header = line;
             section.headerBreak = lineBreak;
@@ -99,7 +101,7 @@ void ProfileFile::parse()
             continue;
         }
         auto& section = sections_.back();
-        section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line {});
+        section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line{});
         addLine(section, line, first);
         section.lines.back().lineBreak = lineBreak;
     }
@@ -126,7 +128,7 @@ void ProfileFile::indexKeys(Section& section)
 
 void ProfileFile::addLine(Section& section, std::string_view text, std::size_t firstNonBlank)
 {
-    Line line { .text = text };
+    Line line{.text = text};
     const auto equals = text.find('=');
     const bool inSection = &section != &sections_.front();
     const bool comment = text[firstNonBlank] == ';';
@@ -148,7 +150,7 @@ std::optional<std::uint32_t> ProfileFile::findSection(std::string_view name) con
     if (lastSectionLookup_ && lastSectionLookup_->name == name)
         return lastSectionLookup_->at;
     const auto at = sectionIndex_.find(name, [this](std::uint32_t i) { return sections_[i].name(); });
-    lastSectionLookup_ = SectionLookup { std::string(name), at };
+    lastSectionLookup_ = SectionLookup{std::string(name), at};
     return at;
 }
 
@@ -157,7 +159,8 @@ std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::
     return findLine(section, key, ProfileNameIndex::hash(key));
 }
 
-std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const
+std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key,
+    std::uint32_t keyHash) const
 {
     return section.keys.find(key, keyHash, [&section](std::uint32_t at) { return section.lines[at].key(); });
 }
@@ -204,7 +207,7 @@ bool ProfileFile::needsBlankLineBeforeNewSection() const
 
 std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) const
 {
-    Edit edit { .change = change, .section = findSection(change.section), .line = std::nullopt };
+    Edit edit{.change = change, .section = findSection(change.section), .line = std::nullopt};
     switch (change.kind) {
     case ProfileChange::Kind::setValue: {
         edit.keyHash = ProfileNameIndex::hash(change.key);
@@ -243,7 +246,8 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
             return std::nullopt;
         std::size_t removed = 0;
         for (const auto& section : sections_) {
-            if (!section.erased && !section.header.empty() && ProfileNameIndex::sameName(section.name(), change.section))
+            if (!section.erased && !section.header.empty()
+                && ProfileNameIndex::sameName(section.name(), change.section))
                 removed += sectionSize(section);
         }
         edit.sizeAfter = size_ - removed;
@@ -260,7 +264,7 @@ void ProfileFile::apply(const Edit& edit)
     case ProfileChange::Kind::setValue:
         if (edit.line) {
             auto& line = sections_[*edit.section].lines[*edit.line];
-            line.text = arena_.join({ line.text.substr(0, line.valueStart), change.value });
+            line.text = arena_.join({line.text.substr(0, line.valueStart), change.value});
             line.valueLength = narrow(change.value.size());
         } else if (edit.section) {
             appendEntry(*edit.section, change.key, edit.keyHash, change.value);
@@ -310,7 +314,7 @@ ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
         section.lines.clear();
         section.keys.clear();
     }
-    section.header = arena_.join({ "[", name, "]" });
+    section.header = arena_.join({"[", name, "]"});
     section.nameStart = 1;
     section.nameLength = narrow(name.size());
     sections_.push_back(std::move(section));
@@ -319,11 +323,12 @@ ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
     return sections_.back();
 }
 
-void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std::uint32_t keyHash, std::string_view value)
+void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std::uint32_t keyHash,
+    std::string_view value)
 {
     auto& section = sections_[sectionAt];
     section.lines.push_back({
-        .text = arena_.join({ key, "=", value }),
+        .text = arena_.join({key, "=", value}),
         .keyStart = 0,
         .keyLength = narrow(key.size()),
         .valueStart = narrow(key.size() + 1),
@@ -385,7 +390,7 @@ std::string_view ProfileFile::compactText()
     spare_ = std::exchange(base_, std::move(text));
     arena_.clear();
     size_ = size;
-    return { base_.data(), base_.size() };
+    return {base_.data(), base_.size()};
 }
 
 } // namespace platform

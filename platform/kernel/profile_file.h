@@ -60,8 +60,8 @@ public:
 
 private:
     struct Line {
-        std::string_view text {}; // the line without its line break
-        std::string_view lineBreak {}; // its own line break when it is not the file's (newline_)
+        std::string_view text{};      // the line without its line break
+        std::string_view lineBreak{}; // its own line break when it is not the file's (newline_)
         std::uint32_t keyStart = 0;
         std::uint32_t keyLength = 0;
         std::uint32_t valueStart = 0;
@@ -74,7 +74,7 @@ private:
     };
 
     struct Section {
-        std::string_view header; // "[name]" as written; empty for the lines before the first section
+        std::string_view header;      // "[name]" as written; empty for the lines before the first section
         std::string_view headerBreak; // the header's own line break when it is not the file's
         std::uint32_t nameStart = 0;
         std::uint32_t nameLength = 0;

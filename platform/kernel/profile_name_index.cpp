@@ -56,13 +56,13 @@ void ProfileNameIndex::insert(std::uint32_t nameHash, std::uint32_t position)
 {
     if ((count_ + 1) * 2 > slots_.size())
         grow();
-    place({ nameHash, position });
+    place({nameHash, position});
     ++count_;
 }
 
 void ProfileNameIndex::clear()
 {
-    std::fill(slots_.begin(), slots_.end(), Slot {});
+    std::fill(slots_.begin(), slots_.end(), Slot{});
     count_ = 0;
 }
 
@@ -102,13 +102,14 @@ void ProfileNameIndex::removeSlot(std::uint32_t slot)
     auto hole = slot;
     for (auto next = (hole + 1) & mask(); slots_[next].position != empty; next = (next + 1) & mask()) {
         const auto home = slots_[next].hash & mask();
-        const bool homeBetweenHoleAndNext = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        const bool homeBetweenHoleAndNext
+            = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
         if (!homeBetweenHoleAndNext) {
             slots_[hole] = slots_[next];
             hole = next;
         }
     }
-    slots_[hole] = Slot {};
+    slots_[hole] = Slot{};
     --count_;
 }
 

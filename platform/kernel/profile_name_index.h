@@ -17,8 +17,7 @@ public:
     static bool sameName(std::string_view a, std::string_view b);
 
     // nameAt(position) gives the name stored at a position of the owner's table.
-    template <class NameAt>
-    std::optional<std::uint32_t> find(std::string_view name, const NameAt& nameAt) const
+    template <class NameAt> std::optional<std::uint32_t> find(std::string_view name, const NameAt& nameAt) const
     {
         return find(name, hash(name), nameAt);
     }
@@ -41,8 +40,7 @@ public:
     void insert(std::uint32_t nameHash, std::uint32_t position);
 
     // Adds the name unless it is there already; returns whether it was added.
-    template <class NameAt>
-    bool insertIfAbsent(std::string_view name, std::uint32_t position, const NameAt& nameAt)
+    template <class NameAt> bool insertIfAbsent(std::string_view name, std::uint32_t position, const NameAt& nameAt)
     {
         if ((count_ + 1) * 2 > slots_.size())
             grow();
@@ -52,13 +50,12 @@ public:
             if (slots_[slot].hash == wanted && sameName(nameAt(slots_[slot].position), name))
                 return false;
         }
-        slots_[slot] = { wanted, position };
+        slots_[slot] = {wanted, position};
         ++count_;
         return true;
     }
 
-    template <class NameAt>
-    void erase(std::string_view name, const NameAt& nameAt)
+    template <class NameAt> void erase(std::string_view name, const NameAt& nameAt)
     {
         if (slots_.empty())
             return;

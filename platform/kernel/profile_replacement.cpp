@@ -75,8 +75,10 @@ ProfileReplacement::ProfileReplacement(UniqueFd descriptor, std::string target, 
 }
 
 ProfileReplacement::ProfileReplacement(ProfileReplacement&& other) noexcept
-    : descriptor_(std::move(other.descriptor_)), target_(std::move(other.target_)),
-      temporaryName_(std::exchange(other.temporaryName_, {})), reserved_(other.reserved_)
+    : descriptor_(std::move(other.descriptor_)),
+      target_(std::move(other.target_)),
+      temporaryName_(std::exchange(other.temporaryName_, {})),
+      reserved_(other.reserved_)
 {
 }
 
@@ -108,9 +110,9 @@ bool ProfileReplacement::reserve(std::size_t size, std::size_t expectedSize)
     // Room grows by half each time, so a burst of n changes asks the disk only about log n times
     // and leaves little to give back at the end; when that much does not fit, exactly what is
     // needed may still.
-    const auto generous = std::max({ size, expectedSize, reserved_ + reserved_ / 2, smallestReservation });
+    const auto generous = std::max({size, expectedSize, reserved_ + reserved_ / 2, smallestReservation});
     int refusal = 0;
-    for (const auto candidate : { generous, size }) {
+    for (const auto candidate : {generous, size}) {
         refusal = ::posix_fallocate(descriptor_.get(), 0, static_cast<off_t>(candidate));
         if (refusal == 0) {
             reserved_ = candidate;

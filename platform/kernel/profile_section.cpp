@@ -43,7 +43,8 @@ bool storableKey(std::string_view key)
 
 bool storable(const ProfileChange& change)
 {
-    return change.kind == ProfileChange::Kind::eraseSection || (storableKey(change.key) && !containsLineBreak(change.value));
+    return change.kind == ProfileChange::Kind::eraseSection
+        || (storableKey(change.key) && !containsLineBreak(change.value));
 }
 
 int leadingNumber(std::string_view text)

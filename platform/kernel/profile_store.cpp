@@ -1,7 +1,5 @@
 #include "platform/kernel/profile_store.h"
 
-#include <utility>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/base/descriptor_io.h"
@@ -28,7 +27,7 @@ constexpr time_t recentSeconds = 2;
 
 bool changedRecently(const ProfileDiskState& state)
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const auto age = now.tv_sec - state.modified.tv_sec;
     return age < recentSeconds || (age == recentSeconds && now.tv_nsec < state.modified.tv_nsec);
@@ -118,13 +117,13 @@ ProfileStore::Location ProfileStore::locate(const std::string& request, std::str
 {
     struct stat status {};
     if (::stat(request.c_str(), &status) == 0)
-        return { request, status };
+        return {request, status};
     if (errno == ENOENT && IsBareFileName(fileName)) {
         const auto directory = request.substr(0, request.size() - fileName.size() - 1);
         if (auto found = FindInDirectory(directory, fileName); found && ::stat(found->c_str(), &status) == 0)
-            return { *found, status };
+            return {*found, status};
     }
-    return { request, std::nullopt };
+    return {request, std::nullopt};
 }
 
 void ProfileStore::refresh(CachedProfile& profile, const std::optional<struct stat>& status) const

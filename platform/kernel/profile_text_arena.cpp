@@ -21,7 +21,7 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
     }
     if (current_ == blocks_.size()) {
         const auto size = std::max(standardBlockSize, length);
-        blocks_.push_back({ std::make_unique_for_overwrite<char[]>(size), size });
+        blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
     }
     char* const start = blocks_[current_].bytes.get() + used_;
     char* out = start;
@@ -31,7 +31,7 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
         out += piece.size();
     }
     used_ += length;
-    return { start, length };
+    return {start, length};
 }
 
 void ProfileTextArena::clear()

@@ -22,13 +22,13 @@ struct Origin {
 Origin origin()
 {
     int variable = 0;
-    for (const char* name : { "WINDIR", "XDG_CONFIG_HOME" }) {
+    for (const char* name : {"WINDIR", "XDG_CONFIG_HOME"}) {
         if (const char* value = std::getenv(name); value && *value)
-            return { variable, value };
+            return {variable, value};
         ++variable;
     }
     const char* home = std::getenv("HOME");
-    return { variable, home ? home : "" };
+    return {variable, home ? home : ""};
 }
 
 std::string directoryFrom(const Origin& origin)

@@ -83,7 +83,8 @@ HFILE LZOpenFile(LPSTR name, OFSTRUCT* info, WORD style)
     if (!name)
         return LZERROR_BADVALUE;
     if (style & OF_CREATE)
-        return keep(platform::UniqueFd(::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), false, info, name);
+        return keep(platform::UniqueFd(::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)), false, info,
+            name);
     if (style & unsupportedStyles)
         return LZERROR_BADVALUE;
     return keep(openRegularFileForReading(name), true, info, name);
@@ -97,8 +98,9 @@ LONG LZCopy(HFILE source, HFILE destination)
     const LzOpenFile* to = openFiles().find(destination);
     if (!to)
         return LZERROR_BADOUTHANDLE;
-    const std::int64_t result = from->compressed ? platform::ExpandSzdd(from->descriptor.get(), to->descriptor.get())
-                                                 : platform::CopyPlainFile(from->descriptor.get(), to->descriptor.get());
+    const std::int64_t result = from->compressed
+        ? platform::ExpandSzdd(from->descriptor.get(), to->descriptor.get())
+        : platform::CopyPlainFile(from->descriptor.get(), to->descriptor.get());
     return static_cast<LONG>(std::min<std::int64_t>(result, std::numeric_limits<LONG>::max()));
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/lzexpand/constants.h"
 #include "platform/base/descriptor_io.h"
+#include "platform/lzexpand/constants.h"
 
 namespace platform {
 

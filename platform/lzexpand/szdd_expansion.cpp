@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/lzexpand/constants.h"
 #include "platform/base/descriptor_io.h"
+#include "platform/lzexpand/constants.h"
 
 namespace platform {
 namespace {
@@ -186,14 +186,10 @@ Decompressor createDecompressor(ExpansionSystem& system)
 std::int64_t lzErrorFor(int mspackError)
 {
     switch (mspackError) {
-    case MSPACK_ERR_WRITE:
-        return LZERROR_WRITE;
-    case MSPACK_ERR_NOMEMORY:
-        return LZERROR_GLOBALLOC;
-    case MSPACK_ERR_DATAFORMAT:
-        return LZERROR_UNKNOWNALG;
-    default:
-        return LZERROR_READ;
+    case MSPACK_ERR_WRITE: return LZERROR_WRITE;
+    case MSPACK_ERR_NOMEMORY: return LZERROR_GLOBALLOC;
+    case MSPACK_ERR_DATAFORMAT: return LZERROR_UNKNOWNALG;
+    default: return LZERROR_READ;
     }
 }
 

@@ -11,8 +11,11 @@ TApplication* currentApplication = nullptr;
 
 TApplication::TApplication(LPCSTR name, HINSTANCE instance, HINSTANCE previousInstance, LPCSTR commandLine,
     int showCommand)
-    : name_(name ? name : ""), instance_(instance), previousInstance_(previousInstance),
-      commandLine_(commandLine ? commandLine : ""), showCommand_(showCommand)
+    : name_(name ? name : ""),
+      instance_(instance),
+      previousInstance_(previousInstance),
+      commandLine_(commandLine ? commandLine : ""),
+      showCommand_(showCommand)
 {
     currentApplication = this;
 }

@@ -1,7 +1,7 @@
 #include "platform/owl/combo_box.h"
 
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 
@@ -53,7 +53,8 @@ int TComboBox::SetSelIndex(int index)
 
 int TComboBox::GetString(LPSTR buffer, int index)
 {
-    return static_cast<int>(SendMessage(HWindow, CB_GETLBTEXT, indexParameter(index), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(HWindow, CB_GETLBTEXT, indexParameter(index), reinterpret_cast<LPARAM>(buffer)));
 }
 
 int TComboBox::GetStringLen(int index)

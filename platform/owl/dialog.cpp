@@ -1,7 +1,7 @@
 #include "platform/owl/dialog.h"
 
-#include "platform/base/values/messages.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/dialog.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 class TFrameWindow : public TWindow {
 public:
-    TFrameWindow(TWindow* parent, LPCSTR title = nullptr, TWindow* clientWindow = nullptr,
-        bool shrinkToClient = false, HINSTANCE module = nullptr);
+    TFrameWindow(TWindow* parent, LPCSTR title = nullptr, TWindow* clientWindow = nullptr, bool shrinkToClient = false,
+        HINSTANCE module = nullptr);
 
     TWindow* GetClientWindow() const { return clientWindow_; }
 

@@ -1,4 +1,5 @@
 #include "platform/owl/response_table.h"
+
 #include "platform/base/values/messages.h"
 
 TResponseEntry::TResponseEntry(Kind kind, UINT key, UINT code, Handler handler)

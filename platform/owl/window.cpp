@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/owl/application.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/owl/application.h"
 #include "platform/user/cursor.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "platform/base/text.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
+#include "platform/base/values/window_styles.h"
 
 namespace platform {
 namespace {

@@ -16,9 +16,9 @@ struct DialogTemplate {
     int cx = 0;
     int cy = 0;
     std::string caption{};
-    int pointSize = 0;     // the FONT statement; set only when style has DS_SETFONT
+    int pointSize = 0; // the FONT statement; set only when style has DS_SETFONT
     std::string faceName{};
-    std::string className{}; // empty: the standard dialog class
+    std::string className{};                 // empty: the standard dialog class
     std::vector<DialogItemTemplate> items{}; // in template order, which is also the tab order
 };
 

@@ -10,18 +10,15 @@
 #include <vector>
 
 #include "platform/base/text.h"
-#include "platform/kernel/module.h"
 #include "platform/iconformat/icon_container.h"
+#include "platform/kernel/module.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/resource_script_parser.h"
 
 namespace platform {
 namespace {
 
-std::string_view Contents(const EmbeddedFile& file)
-{
-    return {reinterpret_cast<const char*>(file.data), file.size};
-}
+std::string_view Contents(const EmbeddedFile& file) { return {reinterpret_cast<const char*>(file.data), file.size}; }
 
 const EmbeddedFile* FindEmbeddedFile(std::span<const EmbeddedFile> files, std::string_view name)
 {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/base/text.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/resources/control_statement.h"
 #include "platform/resources/resource_key.h"
 #include "platform/resources/script_token_stream.h"
-#include "platform/base/values/window_styles.h"
 
 namespace platform {
 namespace {
@@ -25,11 +25,11 @@ struct StyleBits {
 };
 
 // Memory options of 16-bit resource statements; they mean nothing here.
-constexpr std::array<std::string_view, 7> memoryOptions{
-    "DISCARDABLE", "MOVEABLE", "PRELOAD", "LOADONCALL", "FIXED", "PURE", "IMPURE"};
+constexpr std::array<std::string_view, 7> memoryOptions{"DISCARDABLE", "MOVEABLE", "PRELOAD", "LOADONCALL", "FIXED",
+    "PURE", "IMPURE"};
 
-constexpr std::array<std::string_view, 6> standardClasses{
-    "BUTTON", "EDIT", "STATIC", "COMBOBOX", "LISTBOX", "SCROLLBAR"};
+constexpr std::array<std::string_view, 6> standardClasses{"BUTTON", "EDIT", "STATIC", "COMBOBOX", "LISTBOX",
+    "SCROLLBAR"};
 
 constexpr DWORD defaultDialogStyle = WS_POPUP | WS_BORDER | WS_SYSMENU;
 
@@ -165,8 +165,8 @@ private:
                 return;
             if (keyword.kind == TokenKind::End)
                 tokens_.fail(keyword, braces ? "missing '}'" : "missing END");
-            const ControlStatement* statement =
-                keyword.kind == TokenKind::Word ? FindControlStatement(keyword.text) : nullptr;
+            const ControlStatement* statement
+                = keyword.kind == TokenKind::Word ? FindControlStatement(keyword.text) : nullptr;
             if (!statement)
                 tokens_.fail(keyword, "unknown control statement " + Describe(keyword));
             dialog.items.push_back(control(*statement));
@@ -251,8 +251,9 @@ private:
             const ScriptToken term = tokens_.take();
             const auto value = tokens_.styleValue(term);
             if (!value)
-                tokens_.fail(term, term.kind == TokenKind::Word ? "unknown style '" + term.text + "'"
-                                                                : "expected a style, found " + Describe(term));
+                tokens_.fail(term,
+                    term.kind == TokenKind::Word ? "unknown style '" + term.text + "'"
+                                                 : "expected a style, found " + Describe(term));
             (negated ? bits.cleared : bits.set) |= *value;
             if (!IsSymbol(tokens_.peek(), "|"))
                 return bits;
@@ -325,8 +326,8 @@ private:
 
 } // namespace
 
-std::variant<ResourceScript, ScriptError> ParseResourceScript(
-    std::string_view fileName, std::string_view text, const ScriptFileLookup& findFile)
+std::variant<ResourceScript, ScriptError> ParseResourceScript(std::string_view fileName, std::string_view text,
+    const ScriptFileLookup& findFile)
 {
     try {
         return ScriptParser(fileName, text, findFile).run();

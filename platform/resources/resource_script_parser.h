@@ -14,7 +14,7 @@
 namespace platform {
 
 // The script's resources, or the first fault found in it.
-std::variant<ResourceScript, ScriptError> ParseResourceScript(
-    std::string_view fileName, std::string_view text, const ScriptFileLookup& findFile);
+std::variant<ResourceScript, ScriptError> ParseResourceScript(std::string_view fileName, std::string_view text,
+    const ScriptFileLookup& findFile);
 
 } // namespace platform

@@ -9,15 +9,9 @@
 namespace platform {
 namespace {
 
-bool IsWordCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
-}
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
-bool IsSymbol(char c)
-{
-    return std::string_view(",|-{}").find(c) != std::string_view::npos;
-}
+bool IsSymbol(char c) { return std::string_view(",|-{}").find(c) != std::string_view::npos; }
 
 class Lexer {
 public:

@@ -67,7 +67,8 @@ HINSTANCE RegisterScriptModule(const std::filesystem::path& script)
     auto& modules = loaded();
     std::vector<EmbeddedFile> files{embedded(modules.files.emplace_back(std::move(*scriptFile)))};
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(script.parent_path().empty() ? "." : script.parent_path(), error)) {
+    for (const auto& entry :
+        std::filesystem::directory_iterator(script.parent_path().empty() ? "." : script.parent_path(), error)) {
         if (!entry.is_regular_file(error) || !mayBeNamedByScript(entry.path()))
             continue;
         if (auto file = readFile(entry.path()))

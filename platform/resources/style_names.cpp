@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
+#include "platform/base/values/window_styles.h"
 
 namespace platform {
 namespace {
@@ -84,7 +84,8 @@ constexpr std::pair<std::string_view, DWORD> styles[] = {
 
 std::optional<DWORD> StandardStyleValue(std::string_view name)
 {
-    const auto found = std::find_if(std::begin(styles), std::end(styles), [&](const auto& style) { return style.first == name; });
+    const auto found
+        = std::find_if(std::begin(styles), std::end(styles), [&](const auto& style) { return style.first == name; });
     if (found == std::end(styles))
         return std::nullopt;
     return found->second;

@@ -50,7 +50,8 @@ std::string EnvironmentOr(const char* name, const std::string& fallback)
 std::vector<fs::path> ApplicationDirectories()
 {
     const std::string home = EnvironmentOr("HOME", "");
-    std::vector<std::string> dataDirectories {EnvironmentOr("XDG_DATA_HOME", home.empty() ? "" : home + "/.local/share")};
+    std::vector<std::string> dataDirectories{
+        EnvironmentOr("XDG_DATA_HOME", home.empty() ? "" : home + "/.local/share")};
     for (auto& directory : SplitColonList(EnvironmentOr("XDG_DATA_DIRS", "/usr/local/share:/usr/share")))
         dataDirectories.push_back(std::move(directory));
     std::vector<fs::path> applications;

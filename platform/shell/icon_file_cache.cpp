@@ -34,7 +34,7 @@ std::optional<FileVersion> VersionOf(const std::string& path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
-    return FileVersion {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    return FileVersion{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -45,7 +45,8 @@ std::shared_ptr<const IconList> CachedFileIcons(const std::string& path)
     const auto version = VersionOf(path);
     if (!version)
         return std::make_shared<const IconList>();
-    const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptIcons& entry) { return entry.path == path; });
+    const auto found
+        = std::find_if(kept.begin(), kept.end(), [&](const KeptIcons& entry) { return entry.path == path; });
     if (found != kept.end() && found->version == *version) {
         kept.splice(kept.begin(), kept, found);
         return kept.front().icons;

@@ -30,7 +30,8 @@ protected:
     {
         std::size_t done = 0;
         while (done < out.size()) {
-            const ssize_t count = ::pread(descriptor_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+            const ssize_t count
+                = ::pread(descriptor_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0)

@@ -6,8 +6,8 @@
 
 #include "platform/host/image_decoding.h"
 #include "platform/host/theme_icon_lookup.h"
-#include "platform/shell/icon_desktop_entry_lookup.h"
 #include "platform/iconformat/icon_scaling.h"
+#include "platform/shell/icon_desktop_entry_lookup.h"
 
 namespace platform {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Older desktop entries name theme icons with a picture extension, which theme names leave out.
 std::string ThemeName(std::string name)
 {
-    constexpr std::array<std::string_view, 3> pictureExtensions {".png", ".svg", ".xpm"};
+    constexpr std::array<std::string_view, 3> pictureExtensions{".png", ".svg", ".xpm"};
     for (const auto extension : pictureExtensions) {
         if (name.size() > extension.size() && name.ends_with(extension)) {
             name.resize(name.size() - extension.size());

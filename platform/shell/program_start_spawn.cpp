@@ -33,12 +33,9 @@ UINT resultCode(StartFailure failure)
     if (error == EACCES || error == EPERM)
         return SE_ERR_ACCESSDENIED;
     switch (failure.step) {
-    case FailedStep::fork:
-        return SE_ERR_OOM;
-    case FailedStep::directory:
-        return SE_ERR_PNF;
-    case FailedStep::exec:
-        return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
+    case FailedStep::fork: return SE_ERR_OOM;
+    case FailedStep::directory: return SE_ERR_PNF;
+    case FailedStep::exec: return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
     }
     return ERROR_BAD_FORMAT;
 }
@@ -46,12 +43,9 @@ UINT resultCode(StartFailure failure)
 std::string subjectOf(FailedStep step, const std::string& path, const std::string& directory)
 {
     switch (step) {
-    case FailedStep::fork:
-        return "fork";
-    case FailedStep::directory:
-        return "working directory " + directory;
-    case FailedStep::exec:
-        break;
+    case FailedStep::fork: return "fork";
+    case FailedStep::directory: return "working directory " + directory;
+    case FailedStep::exec: break;
     }
     return path;
 }
@@ -59,7 +53,7 @@ std::string subjectOf(FailedStep step, const std::string& path, const std::strin
 // Between fork and exec only async-signal-safe calls are made: the caller may run other threads.
 [[noreturn]] void reportAndExit(int statusPipe, FailedStep step)
 {
-    const StartFailure failure { step, errno };
+    const StartFailure failure{step, errno};
     [[maybe_unused]] const auto written = ::write(statusPipe, &failure, sizeof failure);
     ::_exit(127);
 }
@@ -83,15 +77,15 @@ std::string subjectOf(FailedStep step, const std::string& path, const std::strin
 
 void reap(pid_t child)
 {
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
 }
 
 } // namespace
 
-StartResult SpawnDetached(const std::string& path, const std::vector<std::string>& arguments, const std::string& directory)
+StartResult SpawnDetached(const std::string& path, const std::vector<std::string>& arguments,
+    const std::string& directory)
 {
-    std::vector<std::string> words { path };
+    std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words)
@@ -100,16 +94,16 @@ StartResult SpawnDetached(const std::string& path, const std::vector<std::string
 
     const UniqueFd standardInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (!standardInput)
-        return { SE_ERR_OOM, FailureReason("/dev/null", errno) };
-    int pipeEnds[2] = { -1, -1 };
+        return {SE_ERR_OOM, FailureReason("/dev/null", errno)};
+    int pipeEnds[2] = {-1, -1};
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return { SE_ERR_OOM, FailureReason("pipe", errno) };
+        return {SE_ERR_OOM, FailureReason("pipe", errno)};
     const UniqueFd statusReader(pipeEnds[0]);
     UniqueFd statusWriter(pipeEnds[1]);
 
     const pid_t middle = ::fork();
     if (middle < 0)
-        return { SE_ERR_OOM, FailureReason("fork", errno) };
+        return {SE_ERR_OOM, FailureReason("fork", errno)};
     if (middle == 0)
         becomeProgram(argv.data(), directory.c_str(), standardInput.get(), statusWriter.get());
 
@@ -117,7 +111,7 @@ StartResult SpawnDetached(const std::string& path, const std::vector<std::string
     reap(middle);
     StartFailure failure;
     if (ReadBlock(statusReader.get(), &failure, sizeof failure) == static_cast<ssize_t>(sizeof failure))
-        return { resultCode(failure), FailureReason(subjectOf(failure.step, path, directory), failure.error) };
+        return {resultCode(failure), FailureReason(subjectOf(failure.step, path, directory), failure.error)};
     return {};
 }
 

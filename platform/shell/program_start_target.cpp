@@ -103,24 +103,25 @@ StartResult StartProgramOrDocument(const ProgramStart& start)
 {
     if (!start.directory.empty()) {
         if (const int error = directoryError(start.directory); error != 0)
-            return { SE_ERR_PNF, FailureReason("working directory " + start.directory, error) };
+            return {SE_ERR_PNF, FailureReason("working directory " + start.directory, error)};
     }
     if (start.program.empty())
-        return { SE_ERR_FNF, "the command line names no program" };
+        return {SE_ERR_FNF, "the command line names no program"};
     const auto target = locate(start.program, start.directory);
     if (!target)
-        return { SE_ERR_FNF, FailureReason(start.program, notFoundError(start.program)) };
+        return {SE_ERR_FNF, FailureReason(start.program, notFoundError(start.program))};
     if (IsExecutableFile(*target))
         return SpawnDetached(*target, start.arguments, start.directory);
 
     if (const auto program = associatedProgram(*target); !program.empty()) {
         if (const auto path = locate(program, start.directory))
-            return SpawnDetached(*path, { *target }, start.directory);
-        return { SE_ERR_FNF, FailureReason("associated program " + program, notFoundError(program)) };
+            return SpawnDetached(*path, {*target}, start.directory);
+        return {SE_ERR_FNF, FailureReason("associated program " + program, notFoundError(program))};
     }
     if (const auto opener = findOnPath("xdg-open"))
-        return SpawnDetached(*opener, { *target }, start.directory);
-    return { SE_ERR_NOASSOC, *target + ": not executable, no program is associated with it, and xdg-open is not on PATH" };
+        return SpawnDetached(*opener, {*target}, start.directory);
+    return {SE_ERR_NOASSOC,
+        *target + ": not executable, no program is associated with it, and xdg-open is not on PATH"};
 }
 
 } // namespace platform

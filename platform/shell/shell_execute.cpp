@@ -20,10 +20,10 @@ HINSTANCE ShellExecute(HWND, LPCSTR operation, LPCSTR file, LPCSTR parameters, L
 {
     platform::StartResult result;
     if (operation && !platform::EqualsIgnoringCase(operation, "open"))
-        result = { SE_ERR_NOASSOC, std::string("no operation \"") + operation + "\" for files" };
+        result = {SE_ERR_NOASSOC, std::string("no operation \"") + operation + "\" for files"};
     else
         result = platform::programStartSeam()(
-            { orEmpty(file), platform::SplitParameters(orEmpty(parameters)), orEmpty(directory) });
+            {orEmpty(file), platform::SplitParameters(orEmpty(parameters)), orEmpty(directory)});
     if (result.code <= 32)
         platform::ReportFailedStart(platform::CommandLineOf(orEmpty(file), orEmpty(parameters)), result.reason);
     return asInstance(result.code);

@@ -12,11 +12,10 @@ inline constexpr UINT ERROR_BAD_FORMAT = 11;
 inline constexpr UINT SE_ERR_NOASSOC = 31;
 
 // Starts file directly, never through a shell, with parameters split into its arguments by the
-// shell's quoting rules and nothing expanded; a quote without a partner is an ordinary character. The program runs in directory (empty or null: the caller's current directory),
-// detached from the caller. A file that is not executable is a document: it opens with the
-// program that WIN.INI [Extensions] names for its extension, else with the desktop's default
-// opener, and parameters are not used. operation is null or "open" (any other gets
-// SE_ERR_NOASSOC); owner and showCommand do not change the start. A start that fails writes one
-// line to standard error naming the command line and why it failed.
-HINSTANCE ShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
-    int showCommand);
+// shell's quoting rules and nothing expanded; a quote without a partner is an ordinary character. The program runs in
+// directory (empty or null: the caller's current directory), detached from the caller. A file that is not executable is
+// a document: it opens with the program that WIN.INI [Extensions] names for its extension, else with the desktop's
+// default opener, and parameters are not used. operation is null or "open" (any other gets SE_ERR_NOASSOC); owner and
+// showCommand do not change the start. A start that fails writes one line to standard error naming the command line and
+// why it failed.
+HINSTANCE ShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int showCommand);

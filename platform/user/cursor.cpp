@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/host/window_surface.h"
 #include "platform/base/values/system.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/window_record.h"
 
 namespace platform {

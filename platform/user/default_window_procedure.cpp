@@ -2,13 +2,13 @@
 #include <cstring>
 
 #include "platform/base/text.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "platform/user/messages.h"
@@ -21,7 +21,6 @@
 
 namespace platform {
 namespace {
-
 
 LRESULT systemCommand(HWND window, WPARAM command, LPARAM lParam)
 {

@@ -2,23 +2,23 @@
 #include <cstdint>
 
 #include "platform/base/text.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/gdi/drawing.h"
 #include "platform/resources/module_resources.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/user/controls/system_classes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
-#include "platform/gdi/dialog_font.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"
 #include "platform/user/non_client.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {
@@ -102,8 +102,8 @@ HWND createDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
     }
 
     const HWND firstTabStop = GetNextDlgTabItem(window, nullptr, FALSE);
-    const bool wantsDefaultFocus =
-        SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), param) != 0;
+    const bool wantsDefaultFocus
+        = SendMessage(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), param) != 0;
     if (!IsWindow(window))
         return nullptr;
     if (wantsDefaultFocus) {

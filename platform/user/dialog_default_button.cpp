@@ -1,8 +1,8 @@
 #include "platform/user/dialog_default_button.h"
 
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/focus.h"
 #include "platform/user/messages.h"

@@ -9,7 +9,7 @@ namespace platform {
 bool IsPushButton(HWND control);
 
 struct DefaultCommand {
-    int id = 0;           // the command Enter sends: IDOK when the dialog has no default button
+    int id = 0;            // the command Enter sends: IDOK when the dialog has no default button
     HWND button = nullptr; // the button it comes from, if there is one
 };
 

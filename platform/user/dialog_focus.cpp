@@ -1,8 +1,8 @@
 #include "platform/user/dialog_focus.h"
 
+#include "platform/base/values/controls.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
-#include "platform/base/values/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/focus.h"

@@ -1,9 +1,9 @@
 #include "platform/user/dialog_keys.h"
 
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/controls/button.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_default_button.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/base/text.h"
+#include "platform/base/values/controls.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
-#include "platform/base/values/controls.h"
 #include "platform/user/menu_label.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -46,7 +46,8 @@ HWND FindMnemonicControl(HWND dialog, char character, HWND focus)
     const auto children = record->children;
     const auto count = children.size();
     const auto position = std::find(children.begin(), children.end(), focus);
-    const std::size_t start = position == children.end() ? count - 1 : static_cast<std::size_t>(position - children.begin());
+    const std::size_t start
+        = position == children.end() ? count - 1 : static_cast<std::size_t>(position - children.begin());
     for (std::size_t k = 1; k <= count; ++k) {
         const HWND candidate = children[(start + k) % count];
         if (answersTo(candidate, character))

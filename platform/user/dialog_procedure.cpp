@@ -1,10 +1,10 @@
 // The dialog class's window procedure: the dialog procedure first, then the standard
 // processing of dialogs.
-#include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
 #include "platform/user/dialog_state.h"

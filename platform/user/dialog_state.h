@@ -8,12 +8,12 @@ namespace platform {
 
 struct DialogState {
     DLGPROC procedure = nullptr;
-    HFONT font = nullptr;    // the template's font, or the system font
+    HFONT font = nullptr; // the template's font, or the system font
     DialogBaseUnits units;
-    int defaultId = 0;       // the template's default push button; 0 for none
+    int defaultId = 0;         // the template's default push button; 0 for none
     HWND savedFocus = nullptr; // the control to give the focus back to when the dialog is activated
     bool modal = false;
-    bool ended = false;      // EndDialog was called
+    bool ended = false; // EndDialog was called
     int result = 0;
 };
 

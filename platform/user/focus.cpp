@@ -1,7 +1,7 @@
 #include "platform/user/focus.h"
 
-#include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/messages.h"
 #include "platform/user/non_client.h"
 #include "platform/user/window.h"

@@ -2,10 +2,10 @@
 // Icon objects: a handle table of decoded images. Icons are made by the resource loader
 // (LoadIcon) and the shell's icon extraction, drawn by DrawIcon, released by DestroyIcon.
 
+#include <cstddef>
+
 #include "platform/base/image.h"
 #include "platform/base/types.h"
-
-#include <cstddef>
 
 namespace platform {
 

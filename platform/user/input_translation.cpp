@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/host/application.h"
 #include "platform/host/pointer_state.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/user/drop_table.h"
 #include "platform/user/focus.h"
 #include "platform/user/key_state.h"
@@ -23,7 +23,6 @@
 
 namespace platform {
 namespace {
-
 
 struct LastClick {
     HWND window = nullptr;
@@ -185,8 +184,8 @@ std::optional<MSG> translateMouse(const InputEvent& event)
     const LPARAM position = MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y));
     UINT id = WM_MOUSEMOVE;
     if (event.kind != InputKind::MouseMove) {
-        const bool doubleClick =
-            event.kind == InputKind::MouseDown && wantsDoubleClicks(target) && isDoubleClick(target, event);
+        const bool doubleClick
+            = event.kind == InputKind::MouseDown && wantsDoubleClicks(target) && isDoubleClick(target, event);
         id = buttonMessage(event.kind, event.button, doubleClick);
     }
     return makeMessage(target, id, mouseKeys(event), position, event);

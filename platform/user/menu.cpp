@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/base/text.h"
-#include "platform/user/menu_table.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/user/menu_table.h"
 
 namespace platform {
 namespace {

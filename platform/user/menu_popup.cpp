@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/look.h"
@@ -15,20 +20,15 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {
 
 constexpr LPCSTR ClassName = MenuClassName;
-constexpr int LeftMargin = 16;      // room for a check mark, as classic menus keep
+constexpr int LeftMargin = 16; // room for a check mark, as classic menus keep
 constexpr int RightMargin = 16;
-constexpr int ShortcutGap = 24;     // between the longest label and the shortcut column
-constexpr int RowPadding = 4;       // above and below the text of an item
+constexpr int ShortcutGap = 24; // between the longest label and the shortcut column
+constexpr int RowPadding = 4;   // above and below the text of an item
 constexpr int SeparatorHeight = 8;
 
 // The class is registered by the first window; registering it again changes nothing.
@@ -124,10 +124,7 @@ std::optional<std::size_t> MenuPopup::itemAt(POINT client) const
     return std::nullopt;
 }
 
-RECT MenuPopup::rowRect(std::size_t index) const
-{
-    return RECT{0, rowTops_[index], clientWidth_, rowTops_[index + 1]};
-}
+RECT MenuPopup::rowRect(std::size_t index) const { return RECT{0, rowTops_[index], clientWidth_, rowTops_[index + 1]}; }
 
 void MenuPopup::paint(HDC dc) const
 {

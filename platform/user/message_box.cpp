@@ -22,7 +22,8 @@ Seam<void(UINT)>& messageBeepSeam()
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
-    return platform::messageBoxSeam()(platform::MessageBoxRequest{owner, text ? text : "", caption ? caption : "Error", style});
+    return platform::messageBoxSeam()(
+        platform::MessageBoxRequest{owner, text ? text : "", caption ? caption : "Error", style});
 }
 
 void MessageBeep(UINT type) { platform::messageBeepSeam()(type); }

@@ -15,8 +15,8 @@ MessageBoxLayout LayOutMessageBox(const MessageBoxContent& content)
 
     const int count = std::max(1, content.buttonCount);
     const int rowWidth = count * ButtonWidth + (count - 1) * ButtonGap;
-    const int width = std::max({Margin + iconRoom + content.text.cx + Margin, rowWidth + 2 * Margin,
-        content.captionWidth + CaptionRoom});
+    const int width = std::max(
+        {Margin + iconRoom + content.text.cx + Margin, rowWidth + 2 * Margin, content.captionWidth + CaptionRoom});
     const int buttonTop = Margin + bodyHeight + Margin;
     layout.client = SIZE{width, buttonTop + ButtonHeight + Margin};
     const int rowLeft = (width - rowWidth) / 2;

@@ -18,7 +18,7 @@ inline constexpr int CaptionRoom = 48; // beside the caption text: the system-me
 } // namespace message_box_metrics
 
 struct MessageBoxContent {
-    SIZE text;           // the widest line and the height of all lines
+    SIZE text; // the widest line and the height of all lines
     int captionWidth = 0;
     bool icon = false;
     int buttonCount = 1;

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/canvas.h"
 #include "platform/host/controls/push_button_painting.h"
 #include "platform/host/look.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/virtual_keys.h"
-#include "platform/base/values/message_boxes.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
@@ -30,7 +31,6 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {
@@ -170,16 +170,12 @@ LRESULT MessageBoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(window_, &paintStruct);
         return 0;
     }
-    case WM_KEYDOWN:
-        key(wParam);
-        return 0;
+    case WM_KEYDOWN: key(wParam); return 0;
     case WM_SYSKEYDOWN:
         if (letterOf(wParam) && key(wParam))
             return 0;
         break;
-    case WM_LBUTTONDOWN:
-        press(clientPointOf(lParam));
-        return 0;
+    case WM_LBUTTONDOWN: press(clientPointOf(lParam)); return 0;
     case WM_MOUSEMOVE:
         if (pressed_) {
             const POINT client = clientPointOf(lParam);
@@ -190,12 +186,8 @@ LRESULT MessageBoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             }
         }
         return 0;
-    case WM_LBUTTONUP:
-        release(clientPointOf(lParam));
-        return 0;
-    case WM_CLOSE:
-        answer_ = escapeAnswer();
-        return 0;
+    case WM_LBUTTONUP: release(clientPointOf(lParam)); return 0;
+    case WM_CLOSE: answer_ = escapeAnswer(); return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) {
             answer_ = escapeAnswer();

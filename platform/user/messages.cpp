@@ -1,7 +1,7 @@
 #include "platform/user/messages.h"
 
-#include "platform/host/application.h"
 #include "platform/base/values/messages.h"
+#include "platform/host/application.h"
 #include "platform/user/idle_tasks.h"
 #include "platform/user/input_translation.h"
 #include "platform/user/message_queue.h"
@@ -58,10 +58,7 @@ BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last)
     }
 }
 
-BOOL TranslateMessage(const MSG* message)
-{
-    return message && platform::PostCharactersOf(*message) ? TRUE : FALSE;
-}
+BOOL TranslateMessage(const MSG* message) { return message && platform::PostCharactersOf(*message) ? TRUE : FALSE; }
 
 LRESULT DispatchMessage(const MSG* message)
 {

@@ -1,8 +1,8 @@
 #include "platform/user/non_client.h"
 
-#include "platform/host/window_surface.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/desktop_object.h"
 #include "platform/user/focus.h"
 #include "platform/user/metrics.h"
@@ -17,8 +17,7 @@ namespace {
 host::FrameKind frameKind(const WindowRecord& record)
 {
     const DWORD style = record.style;
-    if ((record.extendedStyle & WS_EX_DLGMODALFRAME) || (style & WS_THICKFRAME)
-        || (style & WS_CAPTION) == WS_DLGFRAME)
+    if ((record.extendedStyle & WS_EX_DLGMODALFRAME) || (style & WS_THICKFRAME) || (style & WS_CAPTION) == WS_DLGFRAME)
         return host::FrameKind::DialogFrame;
     if (style & WS_BORDER)
         return host::FrameKind::Border;

@@ -1,13 +1,13 @@
 #include "platform/user/paint.h"
 
-#include "platform/gdi/device_context.h"
 #include "platform/base/values/messages.h"
+#include "platform/gdi/device_context.h"
 #include "platform/user/messages.h"
 #include "platform/user/paint_queue.h"
 #include "platform/user/rect.h"
+#include "platform/user/registered_class.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
-#include "platform/user/registered_class.h"
 #include "platform/user/window_record.h"
 
 namespace platform {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/values/window_commands.h"
 #include "platform/host/toolkit_start.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/module.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 
@@ -33,25 +33,21 @@ std::string baseName(const std::string& path)
 // What the command line asks for when it asks for something other than running the program:
 // the exit status; nothing when the program should run.
 std::optional<int> answerCommandLine(HINSTANCE instance, const ParsedCommandLine& parsed,
-                                     const CommandLineSyntax& syntax)
+    const CommandLineSyntax& syntax)
 {
     using Action = ParsedCommandLine::Action;
     const std::string name(syntax.programName);
     switch (parsed.action) {
-    case Action::ShowHelp:
-        std::fputs(UsageText(syntax).c_str(), stdout);
-        return 0;
+    case Action::ShowHelp: std::fputs(UsageText(syntax).c_str(), stdout); return 0;
     case Action::ShowVersion:
         std::printf("%s %.*s\n", name.c_str(), static_cast<int>(syntax.version.size()), syntax.version.data());
         return 0;
-    case Action::RunOption:
-        return parsed.option->run(instance, parsed.value);
+    case Action::RunOption: return parsed.option->run(instance, parsed.value);
     case Action::Refuse:
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", name.c_str(), parsed.problem.c_str(),
-                     name.c_str());
+            name.c_str());
         return 2;
-    case Action::Run:
-        break;
+    case Action::Run: break;
     }
     return std::nullopt;
 }
@@ -89,7 +85,7 @@ int RunProgram(int argc, char** argv, const ProgramDescription& program)
         if (!lock->acquired()) {
             previousInstance = instance;
             std::fprintf(stderr, "%.*s already runs on display %s\n", static_cast<int>(program.productName.size()),
-                         program.productName.data(), display.name.c_str());
+                program.productName.data(), display.name.c_str());
         }
     }
 

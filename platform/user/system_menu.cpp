@@ -1,10 +1,10 @@
 // The system menu of a window: the standard window commands, kept per window so that the
 // program can add and grey items.
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_table.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 
 namespace platform {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/host/application.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/host/application.h"
 #include "platform/user/menu.h"
 #include "platform/user/menu_popup.h"
 #include "platform/user/menu_table.h"

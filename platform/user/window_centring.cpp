@@ -1,7 +1,7 @@
 #include "platform/user/window_centring.h"
 
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/monitors.h"
 #include "platform/user/rect.h"
 #include "platform/user/window.h"

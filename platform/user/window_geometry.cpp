@@ -1,8 +1,8 @@
 // Window positions and sizes, and coordinate conversion.
-#include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/desktop.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
@@ -132,10 +132,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     return TRUE;
 }
 
-BOOL BringWindowToTop(HWND window)
-{
-    return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND window) { return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
 HWND WindowFromPoint(POINT point)
 {

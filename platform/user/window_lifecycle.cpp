@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "platform/base/text.h"
-#include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/desktop.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"
@@ -197,8 +197,8 @@ HWND GetWindow(HWND window, UINT relation)
         return record->children.empty() ? nullptr : record->children.front();
     if (relation == GW_OWNER)
         return record->owner;
-    const std::vector<HWND> siblings = record->isChild() ? platform::FindWindowRecord(record->parent)->children
-                                                         : platform::TopLevelWindows();
+    const std::vector<HWND> siblings
+        = record->isChild() ? platform::FindWindowRecord(record->parent)->children : platform::TopLevelWindows();
     const auto position = std::find(siblings.begin(), siblings.end(), window);
     switch (relation) {
     case GW_HWNDFIRST: return siblings.front();

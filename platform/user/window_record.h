@@ -23,8 +23,8 @@ struct WindowRecord {
     WNDPROC procedure = nullptr;
     DWORD style = 0;
     DWORD extendedStyle = 0;
-    RECT rect;         // window rectangle: screen coordinates for top-level windows, parent-client for children
-    RECT restoredRect; // where a minimised top-level window goes back to
+    RECT rect;             // window rectangle: screen coordinates for top-level windows, parent-client for children
+    RECT restoredRect;     // where a minimised top-level window goes back to
     HWND parent = nullptr; // child windows only
     HWND owner = nullptr;  // top-level windows only
     std::vector<HWND> children; // in creation order, which is also the tab order of a dialog

@@ -1,9 +1,9 @@
 // Showing, hiding, minimising and restoring windows, and enabling them.
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
 #include "platform/user/desktop_icon_row.h"
 #include "platform/user/focus.h"
 #include "platform/user/input_translation.h"
@@ -97,11 +97,8 @@ BOOL ShowWindow(HWND window, int command)
         activate = topLevel;
         break;
     case SW_SHOWNA:
-    case SW_SHOWNOACTIVATE:
-        break;
-    default:
-        activate = topLevel;
-        break;
+    case SW_SHOWNOACTIVATE: break;
+    default: activate = topLevel; break;
     }
     if (!record->visible) {
         record->visible = true;
@@ -122,7 +119,8 @@ BOOL IsWindowVisible(HWND window)
 {
     if (window == GetDesktopWindow())
         return TRUE;
-    for (auto* record = platform::FindWindowRecord(window); record; record = platform::FindWindowRecord(record->parent)) {
+    for (auto* record = platform::FindWindowRecord(window); record;
+         record = platform::FindWindowRecord(record->parent)) {
         if (!record->visible)
             return FALSE;
         if (!record->isChild())

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <csignal>
-
 #include <filesystem>
 #include <set>
 #include <string>
@@ -71,7 +70,7 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
     const std::string good = *ReadBytes(Source());
     const std::string oldTarget = "the version installed before";
     for (const Damage damage : {Damage::CutInHeader, Damage::CutInData, Damage::LengthOverstated, Damage::UnknownMethod,
-                                Damage::LengthUnderstated, Damage::LengthZero}) {
+             Damage::LengthUnderstated, Damage::LengthZero}) {
         SCOPED_TRACE(static_cast<int>(damage));
         WriteBytes(Source(), Damaged(good, damage));
 
@@ -105,7 +104,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     struct Case {
         std::string sourceContent; // empty: no source file
         std::string target;
-        std::string reason;        // empty: copied, nothing said
+        std::string reason; // empty: copied, nothing said
     };
     const std::vector<Case> cases{
         {good, Target(), ""},
@@ -124,7 +123,8 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
         const int copied = InstallFile(Source().c_str(), c.target.c_str());
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(copied, c.reason.empty() ? 1 : 0);
-        EXPECT_EQ(said, c.reason.empty() ? "" : "ardwick: cannot copy " + Source() + " to " + c.target + ": " + c.reason + "\n");
+        EXPECT_EQ(said,
+            c.reason.empty() ? "" : "ardwick: cannot copy " + Source() + " to " + c.target + ": " + c.reason + "\n");
     }
 }
 
@@ -135,8 +135,9 @@ TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)
     std::filesystem::create_directory_symlink(scratch.File("source"), scratch.File("linked"));
     std::filesystem::create_hard_link(Source(), scratch.File("target/kelvane"));
 
-    for (const std::string& target : {Source(), scratch.File("source/./kelvane"), scratch.File("target/../source/kelvane"),
-                                      scratch.File("linked/kelvane"), scratch.File("target/kelvane")}) {
+    for (const std::string& target :
+        {Source(), scratch.File("source/./kelvane"), scratch.File("target/../source/kelvane"),
+            scratch.File("linked/kelvane"), scratch.File("target/kelvane")}) {
         SCOPED_TRACE(target);
         EXPECT_EQ(InstallFile(Source().c_str(), target.c_str()), 1);
         EXPECT_EQ(ReadBytes(Source()), stored);
@@ -154,7 +155,7 @@ TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
     testing::internal::CaptureStderr();
     EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "ardwick: cannot copy " + Source() + " to " + Target() + ": it is not a regular file\n");
+        "ardwick: cannot copy " + Source() + " to " + Target() + ": it is not a regular file\n");
     EXPECT_EQ(ReadBytes(Target()), oldTarget);
     EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
 }
@@ -196,7 +197,7 @@ TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             // A copy under way: the staging file exists and the program waits in the middle.
-            const auto staging = ardwick::StagingFile::CreateBeside(Target());
+            const auto staging = ardwick::StagingFile::createBeside(Target());
             const char created = staging ? 'y' : 'n';
             [[maybe_unused]] const auto written = ::write(ready[1], &created, 1);
             for (;;)

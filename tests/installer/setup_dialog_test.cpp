@@ -1,6 +1,8 @@
 // The SETUP dialog driven through its real procedure: the proposal, the directory question,
 // the copies in order and the messages the user sees, with message boxes and beeps answered and
 // recorded through their seams. A temporary current directory holds the two files to install.
+#include "installer/setup_dialog.h"
+
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -10,21 +12,18 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_answers.h"
-
 #include "installer/ardwick_resources.h"
 #include "installer/install_paths.h"
 #include "installer/installer_window.h"
-#include "installer/setup_dialog.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/host/input_event.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
-#include "platform/host/input_event.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
@@ -34,6 +33,7 @@
 #include "tests/platform/kernel/scratch_directory.h"
 #include "tests/platform/lzexpand/szdd_fixture.h"
 #include "tests/support/long_path.h"
+#include "tests/support/scripted_answers.h"
 
 namespace {
 
@@ -116,7 +116,10 @@ protected:
         Press(IDOK);
     }
 
-    void Press(int id) { SendMessage(dialog, WM_COMMAND, MAKELPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id))); }
+    void Press(int id)
+    {
+        SendMessage(dialog, WM_COMMAND, MAKELPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    }
 
     std::string Entry() const
     {
@@ -164,8 +167,8 @@ protected:
     std::deque<int> answers;
     platform::Seam<int(const platform::MessageBoxRequest&)>::Override boxes = platform::messageBoxSeam().replace(
         [this](const platform::MessageBoxRequest& request) { return answerMessageBox(request); });
-    platform::Seam<void(UINT)>::Override beeps =
-        platform::messageBeepSeam().replace([this](UINT type) { events.push_back("beep " + std::to_string(type)); });
+    platform::Seam<void(UINT)>::Override beeps
+        = platform::messageBeepSeam().replace([this](UINT type) { events.push_back("beep " + std::to_string(type)); });
 
     HWND dialog = nullptr;
 };
@@ -190,8 +193,8 @@ protected:
 
     HWND CreateMainWindow(HINSTANCE instance)
     {
-        mainWindow = CreateWindow(ClassName, "Tollis", WS_POPUP | WS_BORDER, 0, 0, 400, 200, nullptr, nullptr,
-                                  instance, nullptr);
+        mainWindow = CreateWindow(ClassName, "Tollis", WS_POPUP | WS_BORDER, 0, 0, 400, 200, nullptr, nullptr, instance,
+            nullptr);
         return mainWindow;
     }
 
@@ -366,9 +369,9 @@ TEST_F(SetupDialogTest, PathsTooLongForTheirBuffersAreRefusedAndTheDialogStays)
     const std::vector<Case> cases{
         {longTarget, SourceDirectory(), "The target directory is longer than " + limit},
         {nearlyFullTarget, SourceDirectory(),
-         "The target directory is too long: the path of a file in it would be longer than " + limit},
+            "The target directory is too long: the path of a file in it would be longer than " + limit},
         {scratch.File("new"), deepSource,
-         "The current directory is too long: the path of a file in it is longer than " + limit},
+            "The current directory is too long: the path of a file in it is longer than " + limit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -397,7 +400,8 @@ TEST_F(SetupDialogTest, AnUnknownCurrentDirectoryIsReportedAndNothingIsCopied)
 
     Submit(WindowsDirectory());
 
-    EXPECT_EQ(events, (Events{ErrorBeep, "Tollis [0] The current directory cannot be determined, so there are no files to copy."}));
+    EXPECT_EQ(events,
+        (Events{ErrorBeep, "Tollis [0] The current directory cannot be determined, so there are no files to copy."}));
     EXPECT_TRUE(Installed("windows").empty());
     EXPECT_EQ(QuitCode(), std::nullopt);
 }

@@ -15,8 +15,8 @@
 #include "launcher/shell/main_window.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "platform/user/program_entry.h"
 #include "platform/owl/application.h"
+#include "platform/user/program_entry.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ public:
 protected:
     const TResponseTable& GetResponseTable() const override
     {
-        static const TResponseTable table(
-            {ev::Message(UM_STARTUP, &ButtonHostWindow::MakeButtons)}, &TMainWindow::GetResponseTable());
+        static const TResponseTable table({ev::Message(UM_STARTUP, &ButtonHostWindow::MakeButtons)},
+            &TMainWindow::GetResponseTable());
         return table;
     }
 
@@ -108,5 +108,6 @@ int ButtonHostMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
 
 int main(int argc, char** argv)
 {
-    return platform::RunProgram(argc, argv, platform::ProgramDescription{.winMain = &ButtonHostMain, .resources = KelvaneResources()});
+    return platform::RunProgram(argc, argv,
+        platform::ProgramDescription{.winMain = &ButtonHostMain, .resources = KelvaneResources()});
 }

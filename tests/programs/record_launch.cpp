@@ -20,8 +20,8 @@ int main(int argc, char** argv)
     const auto standardInput = std::filesystem::read_symlink("/proc/self/fd/0", error);
 
     std::string record;
-    for (const std::string& field : { directory.string(), std::to_string(::getppid()),
-             std::to_string(::getsid(0)), standardInput.string() })
+    for (const std::string& field :
+        {directory.string(), std::to_string(::getppid()), std::to_string(::getsid(0)), standardInput.string()})
         record += field + '\0';
     for (int index = 1; index < argc; ++index)
         record += std::string(argv[index]) + '\0';

@@ -1,7 +1,7 @@
 #include "tests/support/message_pump.h"
 
-#include "platform/host/application.h"
 #include "platform/base/values/messages.h"
+#include "platform/host/application.h"
 #include "platform/user/idle_tasks.h"
 #include "platform/user/modal_loop.h"
 

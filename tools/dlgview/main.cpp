@@ -2,10 +2,10 @@
 // dialog is closed (its system menu's Close, OK, Cancel or Esc).
 #include <cstdio>
 
-#include "platform/resources/script_module.h"
+#include "platform/base/values/message_boxes.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"
-#include "platform/base/values/message_boxes.h"
+#include "platform/resources/script_module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"

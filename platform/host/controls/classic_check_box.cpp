@@ -36,7 +36,8 @@ void ClassicCheckBox::paintEvent(QPaintEvent*)
     painter.drawText(textArea, flags, text());
     if (hasFocus()) {
         painter.setPen(black);
-        DrawDottedFrame(painter, painter.boundingRect(textArea, flags, text()).adjusted(-1, 0, 1, 0).intersected(rect()));
+        DrawDottedFrame(painter,
+            painter.boundingRect(textArea, flags, text()).adjusted(-1, 0, 1, 0).intersected(rect()));
     }
 }
 

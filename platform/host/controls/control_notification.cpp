@@ -1,7 +1,7 @@
 #include "platform/host/controls/control_notification.h"
 
-#include "platform/host/surface_widget.h"
 #include "platform/host/input_sink.h"
+#include "platform/host/surface_widget.h"
 
 namespace platform::host {
 

@@ -3,12 +3,12 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "platform/base/values/controls.h"
 #include "platform/host/controls/classic_check_box.h"
 #include "platform/host/controls/classic_push_button.h"
 #include "platform/host/controls/control_notification.h"
-#include "platform/host/window_surface.h"
-#include "platform/base/values/controls.h"
 #include "platform/host/host_text.h"
+#include "platform/host/window_surface.h"
 
 namespace platform::host {
 namespace {
@@ -21,7 +21,8 @@ QAbstractButton* makeButton(WindowSurface& surface, HostButton::Kind kind)
         button = new ClassicCheckBox(parent);
     else
         button = new ClassicPushButton(parent);
-    QObject::connect(button, &QAbstractButton::clicked, button, [button] { QueueControlNotification(button, BN_CLICKED); });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+        [button] { QueueControlNotification(button, BN_CLICKED); });
     return button;
 }
 

@@ -3,13 +3,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
+#include "platform/base/values/controls.h"
 #include "platform/host/controls/classic_combo_box.h"
 #include "platform/host/controls/classic_line_edit.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
 #include "platform/host/host_text.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {
@@ -20,7 +20,8 @@ constexpr int originalRole = Qt::UserRole;
 std::string itemText(const QComboBox& combo, int index)
 {
     const QByteArray original = combo.itemData(index, originalRole).toByteArray();
-    return FromHostText(combo.itemText(index), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+    return FromHostText(combo.itemText(index),
+        std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
 }
 
 QComboBox* makeComboBox(WindowSurface& surface, bool editable)
@@ -45,7 +46,8 @@ QComboBox* makeComboBox(WindowSurface& surface, bool editable)
         if (index >= 0)
             SetTextOf(combo->lineEdit(), itemText(*combo, index));
     });
-    QObject::connect(editor, &QLineEdit::textEdited, combo, [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
+    QObject::connect(editor, &QLineEdit::textEdited, combo,
+        [combo] { QueueControlNotification(combo, CBN_EDITCHANGE); });
     return combo;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/host/controls/host_control.h"
 
+#include <utility>
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
-
-#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/host/controls/key_event_synthesis.h"

@@ -1,10 +1,10 @@
 #include "platform/host/controls/host_edit.h"
 
+#include "platform/base/values/controls.h"
 #include "platform/host/controls/classic_line_edit.h"
 #include "platform/host/controls/control_notification.h"
 #include "platform/host/controls/line_edit_text.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/controls.h"
 
 namespace platform::host {
 namespace {

@@ -38,7 +38,6 @@ ClassicListBox* makeList(WindowSurface& surface, bool notifies)
 
 ClassicListBox* listOf(QWidget* widget) { return static_cast<ClassicListBox*>(widget); }
 
-
 } // namespace
 
 HostListBox::HostListBox(WindowSurface& surface, bool notifies) : HostControl(makeList(surface, notifies)) {}
@@ -87,7 +86,8 @@ std::string HostListBox::item(int index) const
     if (!entry)
         return {};
     const QByteArray original = entry->data(OriginalRole).toByteArray();
-    return FromHostText(entry->text(), std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
+    return FromHostText(entry->text(),
+        std::string_view(original.constData(), static_cast<std::size_t>(original.size())));
 }
 
 void HostListBox::setGlyph(int index, ListGlyph glyph, int indent)

@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "platform/base/text.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/gdi/dialog_font.h"
 #include "platform/host/controls/host_combo_box.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
 #include "platform/user/controls/text_messages.h"
-#include "platform/gdi/dialog_font.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/messages.h"
 #include "platform/user/rect.h"
@@ -51,8 +51,8 @@ LRESULT create(HWND window, const CREATESTRUCT& create)
     if (!record || !record->surface)
         return -1;
     auto state = std::make_unique<ComboBoxState>();
-    state->host = std::make_unique<host::HostComboBox>(
-        *record->surface, (create.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
+    state->host
+        = std::make_unique<host::HostComboBox>(*record->surface, (create.style & CBS_DROPDOWNLIST) != CBS_DROPDOWNLIST);
     state->host->setEnabled(IsWindowEnabled(window) != FALSE);
     state->droppedHeight = create.cy;
     auto& added = comboBoxes().add(window, std::move(state));

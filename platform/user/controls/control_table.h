@@ -8,8 +8,7 @@
 
 namespace platform {
 
-template <class State>
-class ControlTable {
+template <class State> class ControlTable {
 public:
     State* find(HWND window) const
     {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
 #include "platform/host/controls/host_edit.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
 #include "platform/user/controls/text_messages.h"

@@ -1,9 +1,9 @@
 #include "platform/user/controls/host_widget_messages.h"
 
-#include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
 #include "platform/gdi/dialog_font.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/focus.h"
 #include "platform/user/input_translation.h"
@@ -37,8 +37,8 @@ void PlaceHostWidget(host::HostControl& control, HWND window)
         control.place(ClientAreaInWindow(*record));
 }
 
-std::optional<LRESULT> HandleHostWidgetMessage(
-    host::HostControl& control, HFONT& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> HandleHostWidgetMessage(host::HostControl& control, HFONT& font, HWND window, UINT message,
+    WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE: PlaceHostWidget(control, window); return 0;

@@ -12,16 +12,15 @@
 namespace platform {
 
 // What the platform keeps for a control built on a host widget.
-template <class HostWidget>
-struct HostWidgetControl {
+template <class HostWidget> struct HostWidgetControl {
     std::unique_ptr<HostWidget> host;
     HFONT font = nullptr; // the WM_SETFONT font; null for the system font
 };
 
 // Handles one of those messages and returns its result; nothing for any other message.
 // font is the control's WM_SETFONT font.
-std::optional<LRESULT> HandleHostWidgetMessage(
-    host::HostControl& control, HFONT& font, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+std::optional<LRESULT> HandleHostWidgetMessage(host::HostControl& control, HFONT& font, HWND window, UINT message,
+    WPARAM wParam, LPARAM lParam);
 
 // Puts the widget over the window's client area.
 void PlaceHostWidget(host::HostControl& control, HWND window);

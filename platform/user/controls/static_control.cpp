@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/values/controls.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/controls/see_through_frame.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/icon.h"
@@ -20,7 +21,6 @@
 #include "platform/user/paint.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/gdi.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/system.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/controls/button.h"
 #include "platform/user/controls/combo_box.h"
 #include "platform/user/controls/edit.h"

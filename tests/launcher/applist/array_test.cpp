@@ -1,7 +1,8 @@
 // ARRAY: growth in fixed steps keeping order, a failed growth changing nothing, RemoveAt.
+#include "launcher/applist/array.h"
+
 #include <gtest/gtest.h>
 
-#include "launcher/applist/array.h"
 #include "launcher/applist/icon_spec.h"
 #include "platform/kernel/global_memory.h"
 

@@ -12,9 +12,9 @@
 #include "launcher/applist/missing_mark.h"
 #include "launcher/applist/open_file_record.h"
 #include "launcher/shell/program_state.h"
-#include "platform/kernel/profile.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/kernel/profile.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -40,15 +40,15 @@ protected:
     }
 
     ScratchDirectory root;
-    EnvironmentOverride windir { "WINDIR", root.path().string() };
+    EnvironmentOverride windir{"WINDIR", root.path().string()};
     HWND owner = nullptr;
     std::vector<platform::MessageBoxRequest> boxes;
     std::vector<UINT> beeps;
-    platform::Seam<int(const platform::MessageBoxRequest&)>::Override answerBoxes = platform::messageBoxSeam().replace(
-        [this](const platform::MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
+    platform::Seam<int(const platform::MessageBoxRequest&)>::Override answerBoxes
+        = platform::messageBoxSeam().replace([this](const platform::MessageBoxRequest& request) {
+              boxes.push_back(request);
+              return IDOK;
+          });
     platform::Seam<void(UINT)>::Override recordBeeps
         = platform::messageBeepSeam().replace([this](UINT type) { beeps.push_back(type); });
 };
@@ -56,7 +56,7 @@ protected:
 TEST_F(FileHelpers, CheckFileExistsIsSilentForAFileThatIsThere)
 {
     WriteTextFile(root.path() / "present.exe", "x");
-    const std::string names[] = { (root.path() / "present.exe").string(), "present.exe", "PRESENT.EXE" };
+    const std::string names[] = {(root.path() / "present.exe").string(), "present.exe", "PRESENT.EXE"};
     for (const auto& name : names)
         EXPECT_EQ(CheckFileExists(owner, name.c_str()), TRUE) << name;
     EXPECT_TRUE(boxes.empty());
@@ -67,7 +67,7 @@ TEST_F(FileHelpers, CheckFileExistsBeepsAndTellsOnceForAMissingFile)
 {
     const std::string missing = (root.path() / "missing.exe").string();
     EXPECT_EQ(CheckFileExists(owner, missing.c_str()), FALSE);
-    EXPECT_EQ(beeps, std::vector<UINT> { 0 });
+    EXPECT_EQ(beeps, std::vector<UINT>{0});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, owner);
     EXPECT_EQ(boxes[0].text, "The requested file does not exist");
@@ -85,12 +85,12 @@ TEST_F(FileHelpers, AssociatedProgramIsTheProgramOfTheExtensionsEntry)
         const char* program;
     };
     const Case cases[] = {
-        { "txt", TRUE, "notepad.exe" },
-        { "TXT", TRUE, "notepad.exe" },
-        { "doc", TRUE, "write.exe" },
-        { "empty", TRUE, "" },
-        { "bare", TRUE, "/usr/bin/mousepad" },
-        { "bmp", FALSE, MissingMark },
+        {"txt", TRUE, "notepad.exe"},
+        {"TXT", TRUE, "notepad.exe"},
+        {"doc", TRUE, "write.exe"},
+        {"empty", TRUE, ""},
+        {"bare", TRUE, "/usr/bin/mousepad"},
+        {"bmp", FALSE, MissingMark},
     };
     for (const auto& c : cases) {
         char program[128];
@@ -124,9 +124,9 @@ std::vector<std::pair<std::string, std::string>> filterPairs(LPCSTR filter)
 TEST(OpenFileRecord, FilterListsHoldTheirPairsInOrder)
 {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(filterPairs(ProgramFilter), (Pairs { { "Programs", "*.exe;*.com;*.pif" }, { "All Files", "*.*" } }));
+    EXPECT_EQ(filterPairs(ProgramFilter), (Pairs{{"Programs", "*.exe;*.com;*.pif"}, {"All Files", "*.*"}}));
     EXPECT_EQ(filterPairs(IconFileFilter),
-        (Pairs { { "Programs(*.exe)", "*.exe" }, { "Libraries(*.dll)", "*.dll" }, { "Icons(*.ico)", "*.ico" } }));
+        (Pairs{{"Programs(*.exe)", "*.exe"}, {"Libraries(*.dll)", "*.dll"}, {"Icons(*.ico)", "*.ico"}}));
 }
 
 TEST(OpenFileRecord, FillOpenFileNameSetsEveryInputField)

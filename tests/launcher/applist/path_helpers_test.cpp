@@ -28,24 +28,24 @@ TEST(CommandLine, SplitsIntoProgramAndParameters)
     };
     const Case cases[] = {
         // Unquoted: the program ends at the first blank or TAB, and only that one is skipped.
-        { "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT" },
-        { "C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", "" },
-        { "PROG.EXE\tA B", "PROG.EXE", "A B" },
-        { "PROG.EXE  /X", "PROG.EXE", " /X" },
-        { "PROG.EXE ", "PROG.EXE", "" },
-        { "", "", "" },
-        { " PROG.EXE", "", "PROG.EXE" },
-        { " \"/opt/my app/run\"", "", "\"/opt/my app/run\"" },
-        { "/usr/bin/prog don't \"stop\"", "/usr/bin/prog", "don't \"stop\"" },
+        {"C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "C:\\WINDOWS\\NOTEPAD.EXE", "README.TXT"},
+        {"C:\\DOS\\EDIT.COM", "C:\\DOS\\EDIT.COM", ""},
+        {"PROG.EXE\tA B", "PROG.EXE", "A B"},
+        {"PROG.EXE  /X", "PROG.EXE", " /X"},
+        {"PROG.EXE ", "PROG.EXE", ""},
+        {"", "", ""},
+        {" PROG.EXE", "", "PROG.EXE"},
+        {" \"/opt/my app/run\"", "", "\"/opt/my app/run\""},
+        {"/usr/bin/prog don't \"stop\"", "/usr/bin/prog", "don't \"stop\""},
         // A leading quote with a partner encloses the program; the rest is the parameters.
-        { "\"/opt/my app/run\" -v \"a b\"", "/opt/my app/run", " -v \"a b\"" },
-        { "\"/opt/my app/run\"", "/opt/my app/run", "" },
-        { "\"/opt/run\"x", "/opt/run", "x" },
-        { "\"/opt/my\tapp\"\t1", "/opt/my\tapp", "\t1" },
-        { "\"\" x", "", " x" },
+        {"\"/opt/my app/run\" -v \"a b\"", "/opt/my app/run", " -v \"a b\""},
+        {"\"/opt/my app/run\"", "/opt/my app/run", ""},
+        {"\"/opt/run\"x", "/opt/run", "x"},
+        {"\"/opt/my\tapp\"\t1", "/opt/my\tapp", "\t1"},
+        {"\"\" x", "", " x"},
         // A lone leading quote is an ordinary character.
-        { "\"half open", "\"half", "open" },
-        { "\"", "\"", "" },
+        {"\"half open", "\"half", "open"},
+        {"\"", "\"", ""},
     };
     for (const auto& c : cases) {
         const auto parts = SplitCommandLine(c.commandLine);
@@ -80,24 +80,24 @@ TEST(SplitPathParts, SplitsTheDosWay)
         std::string extension;
     };
     const Case cases[] = {
-        { "C:\\WINDOWS\\NOTEPAD.EXE", "C:", "\\WINDOWS\\", "NOTEPAD", ".EXE" },
-        { "c:\\apps\\wp.exe", "c:", "\\apps\\", "wp", ".exe" },
-        { "D:PROG.EXE", "D:", "", "PROG", ".EXE" },
-        { "NOTEPAD.EXE", "", "", "NOTEPAD", ".EXE" },
-        { "C:\\DIR\\VERYLONGNAME.EXE", "C:", "\\DIR\\", "VERYLONG", ".EXE" },
-        { "page.html", "", "", "page", ".htm" },
-        { "/usr/bin/gedit", "", "/usr/bin/", "gedit", "" },
-        { "C:\\OLD.DIR\\README", "C:", "\\OLD.DIR\\", "README", "" },
-        { "mixed/sep\\name.txt", "", "mixed/sep\\", "name", ".txt" },
-        { "archive.tar.gz", "", "", "archive.", ".gz" },
-        { "  C:\\LEAD\\X.BAT", "C:", "\\LEAD\\", "X", ".BAT" },
-        { "C:\\WINDOWS\\..", "C:", "\\WINDOWS\\..", "", "" },
-        { ".", "", ".", "", "" },
-        { "name.", "", "", "name", "." },
-        { "", "", "", "", "" },
-        { "C:\\" + std::string(70, 'd') + "\\F.EXE", "C:", "\\" + std::string(64, 'd'), "F", ".EXE" },
+        {"C:\\WINDOWS\\NOTEPAD.EXE", "C:", "\\WINDOWS\\", "NOTEPAD", ".EXE"},
+        {"c:\\apps\\wp.exe", "c:", "\\apps\\", "wp", ".exe"},
+        {"D:PROG.EXE", "D:", "", "PROG", ".EXE"},
+        {"NOTEPAD.EXE", "", "", "NOTEPAD", ".EXE"},
+        {"C:\\DIR\\VERYLONGNAME.EXE", "C:", "\\DIR\\", "VERYLONG", ".EXE"},
+        {"page.html", "", "", "page", ".htm"},
+        {"/usr/bin/gedit", "", "/usr/bin/", "gedit", ""},
+        {"C:\\OLD.DIR\\README", "C:", "\\OLD.DIR\\", "README", ""},
+        {"mixed/sep\\name.txt", "", "mixed/sep\\", "name", ".txt"},
+        {"archive.tar.gz", "", "", "archive.", ".gz"},
+        {"  C:\\LEAD\\X.BAT", "C:", "\\LEAD\\", "X", ".BAT"},
+        {"C:\\WINDOWS\\..", "C:", "\\WINDOWS\\..", "", ""},
+        {".", "", ".", "", ""},
+        {"name.", "", "", "name", "."},
+        {"", "", "", "", ""},
+        {"C:\\" + std::string(70, 'd') + "\\F.EXE", "C:", "\\" + std::string(64, 'd'), "F", ".EXE"},
         // Only the first 80 characters count: the extension beyond them is not seen.
-        { "\\" + std::string(70, 'a') + "\\LONGFILENAME.EXE", "", "\\" + std::string(64, 'a'), "LONGFILE", "" },
+        {"\\" + std::string(70, 'a') + "\\LONGFILENAME.EXE", "", "\\" + std::string(64, 'a'), "LONGFILE", ""},
     };
     for (const auto& c : cases) {
         char drive[DriveSize], directory[DirectorySize], baseName[BaseNameSize], extension[ExtensionSize];
@@ -123,14 +123,14 @@ TEST(DefaultTitle, KeepsTheFirstCharacterAndLowersTheOtherCapitals)
         const char* title;
     };
     const Case cases[] = {
-        { "C:\\WINDOWS\\NOTEPAD.EXE", "Notepad" },
-        { "c:\\apps\\wp.exe", "wp" },
-        { "C:\\DIR\\VERYLONGNAME.EXE", "Verylong" },
-        { "/usr/bin/gedit", "gedit" },
-        { "/opt/X11APP_V2", "X11app_v" },
-        { "C:\\\xC4GYPT\xC9N.EXE", "\xC4gypt\xC9n" },
-        { "C:\\WINDOWS\\", "" },
-        { "", "" },
+        {"C:\\WINDOWS\\NOTEPAD.EXE", "Notepad"},
+        {"c:\\apps\\wp.exe", "wp"},
+        {"C:\\DIR\\VERYLONGNAME.EXE", "Verylong"},
+        {"/usr/bin/gedit", "gedit"},
+        {"/opt/X11APP_V2", "X11app_v"},
+        {"C:\\\xC4GYPT\xC9N.EXE", "\xC4gypt\xC9n"},
+        {"C:\\WINDOWS\\", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
         char title[24];
@@ -149,17 +149,17 @@ TEST(ProgramDirectory, JoinsDriveAndDirectoryWithTheFinalSeparator)
     const std::string deep = "/home/someone/.local/share/applications/with/many/levels/of/directories/bin/";
     const std::string tooDeep = "/" + std::string(platform::MaxPathLength + 10, 'x') + "/";
     const Case cases[] = {
-        { "C:\\WINDOWS\\NOTEPAD.EXE", "C:\\WINDOWS\\" },
-        { "NOTEPAD.EXE", "" },
-        { "D:PROG.EXE", "D:" },
-        { "/usr/bin/gedit", "/usr/bin/" },
-        { "/gedit", "/" },
-        { "  C:\\LEAD\\X.BAT", "C:\\LEAD\\" },
-        { "C:\\WINDOWS\\..", "C:\\WINDOWS\\.." },
-        { "", "" },
+        {"C:\\WINDOWS\\NOTEPAD.EXE", "C:\\WINDOWS\\"},
+        {"NOTEPAD.EXE", ""},
+        {"D:PROG.EXE", "D:"},
+        {"/usr/bin/gedit", "/usr/bin/"},
+        {"/gedit", "/"},
+        {"  C:\\LEAD\\X.BAT", "C:\\LEAD\\"},
+        {"C:\\WINDOWS\\..", "C:\\WINDOWS\\.."},
+        {"", ""},
         // Directories longer than DOS allowed are kept whole, as far as the buffer holds them.
-        { deep + "tool", deep },
-        { tooDeep + "tool", tooDeep.substr(0, platform::MaxPathLength) },
+        {deep + "tool", deep},
+        {tooDeep + "tool", tooDeep.substr(0, platform::MaxPathLength)},
     };
     for (const auto& c : cases) {
         char directory[platform::PathBufferSize];

@@ -22,11 +22,11 @@
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
 #include "platform/base/text.h"
-#include "platform/kernel/profile.h"
-#include "platform/owl/window.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/kernel/profile.h"
+#include "platform/owl/window.h"
 #include "platform/user/message_box.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
@@ -35,8 +35,8 @@
 namespace settings_test {
 
 struct ButtonRequest {
-    int x = 0;         // the low word of wParam, signed
-    LONG y = 0;        // lParam as a 32-bit value, so its sign extension shows
+    int x = 0;  // the low word of wParam, signed
+    LONG y = 0; // lParam as a 32-bit value, so its sign extension shows
     AppData* record = nullptr;
     bool recordIsLastOfList = false;
     std::size_t programsListed = 0;
@@ -64,7 +64,7 @@ protected:
     LPCSTR GetClassName() override { return "SettingsTestHost"; }
     const TResponseTable& GetResponseTable() const override
     {
-        static const TResponseTable table({ ev::Message(UM_CREATEBUTTON, &Host::EvCreateButton) },
+        static const TResponseTable table({ev::Message(UM_CREATEBUTTON, &Host::EvCreateButton)},
             &TWindow::ResponseTable());
         return table;
     }
@@ -73,8 +73,8 @@ private:
     LRESULT EvCreateButton(WPARAM wParam, LPARAM lParam)
     {
         const LONG count = AppList->Count();
-        requests.push_back({ static_cast<std::int16_t>(LOWORD(wParam)), static_cast<LONG>(lParam), CurrentApp,
-            count > 0 && AppList->At(count - 1) == CurrentApp, listedPrograms.size() });
+        requests.push_back({static_cast<std::int16_t>(LOWORD(wParam)), static_cast<LONG>(lParam), CurrentApp,
+            count > 0 && AppList->At(count - 1) == CurrentApp, listedPrograms.size()});
         if (makesButtons) {
             CurrentApp->ButtonX = static_cast<std::int16_t>(LOWORD(wParam));
             CurrentApp->ButtonY = static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)));
@@ -103,8 +103,8 @@ protected:
         boxClass.lpfnWndProc = &programBoxProcedure;
         boxClass.lpszClassName = "SettingsTestProgramBox";
         RegisterClass(&boxClass);
-        manager = CreateWindow("SettingsTestManager", "", WS_POPUP, 0, 0, 100, 100, host.GetHandle(), nullptr,
-            nullptr, nullptr);
+        manager = CreateWindow("SettingsTestManager", "", WS_POPUP, 0, 0, 100, 100, host.GetHandle(), nullptr, nullptr,
+            nullptr);
         CreateWindow("SettingsTestProgramBox", "", WS_CHILD, 0, 0, 50, 20, manager,
             reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IDC_PROGRAM)), nullptr, nullptr);
     }
@@ -173,16 +173,16 @@ protected:
     }
 
     ScratchDirectory root;
-    EnvironmentOverride windir { "WINDIR", windowsDirectory().string() };
+    EnvironmentOverride windir{"WINDIR", windowsDirectory().string()};
     std::unique_ptr<ARRAY> list = std::make_unique<ARRAY>(10, 5);
     Host host;
     HWND manager = nullptr;
     std::vector<platform::MessageBoxRequest> boxes;
-    platform::Seam<int(const platform::MessageBoxRequest&)>::Override answerBoxes = platform::messageBoxSeam().replace(
-        [this](const platform::MessageBoxRequest& request) {
-            boxes.push_back(request);
-            return IDOK;
-        });
+    platform::Seam<int(const platform::MessageBoxRequest&)>::Override answerBoxes
+        = platform::messageBoxSeam().replace([this](const platform::MessageBoxRequest& request) {
+              boxes.push_back(request);
+              return IDOK;
+          });
 };
 
 // The message box LoadSettings or SaveSettings shows, owned by the manager.

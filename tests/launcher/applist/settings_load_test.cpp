@@ -44,7 +44,7 @@ TEST_F(SettingsLoad, FillsEachRecordAndAsksForItsButtonInFileOrder)
     EXPECT_STREQ(second.IconFile, "/usr/share/pixmaps/gedit.png");
     EXPECT_EQ(second.IconIndex, 2);
 
-    EXPECT_EQ(listedPrograms, (std::vector<std::string> { first.CommandLine, second.CommandLine }));
+    EXPECT_EQ(listedPrograms, (std::vector<std::string>{first.CommandLine, second.CommandLine}));
     // Each request comes after its record entered the list and the program box, with the
     // position sign-extended.
     ASSERT_EQ(host.requests.size(), 2u);
@@ -87,14 +87,13 @@ TEST_P(SettingsLoadEnd, StopsAtTheFirstMissingOrPlusAppKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLoadEnd,
-    testing::Values(EndCase { "NoFile", nullptr, {} },
-        EndCase { "NoSection", "[Other]\nApp1=elsewhere\n", {} },
-        EndCase { "NoFirstEntry", "[Applications]\nApp2=b\nApp3=c\n", {} },
-        EndCase { "Gap", "[Applications]\nApp1=a\nApp2=b\nApp3=c\nApp5=e\n", { "a", "b", "c" } },
-        EndCase { "EmptyCommandLine", "[Applications]\nApp1=a\nApp2=\nApp3=c\n", { "a", "", "c" } },
-        EndCase { "Plus", "[Applications]\nApp1=a\nApp2=+\nApp3=c\n", { "a" } },
-        EndCase { "PlusFirst", "[Applications]\nApp1=a\nApp2=+b\nApp3=c\n", { "a" } },
-        EndCase { "NamesInOtherCase", "[APPLICATIONS]\napp1=a\nAPP2=b\n", { "a", "b" } }),
+    testing::Values(EndCase{"NoFile", nullptr, {}}, EndCase{"NoSection", "[Other]\nApp1=elsewhere\n", {}},
+        EndCase{"NoFirstEntry", "[Applications]\nApp2=b\nApp3=c\n", {}},
+        EndCase{"Gap", "[Applications]\nApp1=a\nApp2=b\nApp3=c\nApp5=e\n", {"a", "b", "c"}},
+        EndCase{"EmptyCommandLine", "[Applications]\nApp1=a\nApp2=\nApp3=c\n", {"a", "", "c"}},
+        EndCase{"Plus", "[Applications]\nApp1=a\nApp2=+\nApp3=c\n", {"a"}},
+        EndCase{"PlusFirst", "[Applications]\nApp1=a\nApp2=+b\nApp3=c\n", {"a"}},
+        EndCase{"NamesInOtherCase", "[APPLICATIONS]\napp1=a\nAPP2=b\n", {"a", "b"}}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
@@ -114,11 +113,11 @@ TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
         const char* iconFile;
     };
     const Expected expected[] = {
-        { "Unknown", "", "C:\\APPS\\WP.EXE /n letter.doc" },
-        { "Unknown", "", "second" },
-        { "", "", "" },
-        { "Kept", "", "fourth with parameters" },
-        { "|+_)~~x", "", "fifth" },
+        {"Unknown", "", "C:\\APPS\\WP.EXE /n letter.doc"},
+        {"Unknown", "", "second"},
+        {"", "", ""},
+        {"Kept", "", "fourth with parameters"},
+        {"|+_)~~x", "", "fifth"},
     };
     for (LONG slot = 0; slot < 5; ++slot) {
         const AppData& record = entry(slot);
@@ -166,7 +165,7 @@ TEST_F(SettingsLoad, ARecordThatCannotBeAllocatedEndsTheLoad)
     }
 
     EXPECT_EQ(AppList->Count(), 3);
-    EXPECT_EQ(listedPrograms, (std::vector<std::string> { "a", "b", "c" }));
+    EXPECT_EQ(listedPrograms, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(host.requests.size(), 3u);
     EXPECT_EQ(CurrentApp, nullptr);
     ASSERT_EQ(boxes.size(), 1u);

@@ -25,8 +25,8 @@ std::vector<std::string> entryLines(int n, const std::string& app, const std::st
     int x, int y, const std::string& iconFile, int iconIndex)
 {
     const auto key = [n](const char* name) { return name + std::to_string(n) + "="; };
-    return { key("App") + app, key("WorkDir") + workDir, key("Title") + title, key("ButtonX") + std::to_string(x),
-        key("ButtonY") + std::to_string(y), key("IconFile") + iconFile, key("IconIndex") + std::to_string(iconIndex) };
+    return {key("App") + app, key("WorkDir") + workDir, key("Title") + title, key("ButtonX") + std::to_string(x),
+        key("ButtonY") + std::to_string(y), key("IconFile") + iconFile, key("IconIndex") + std::to_string(iconIndex)};
 }
 
 std::vector<std::string> joined(std::vector<std::vector<std::string>> entries)
@@ -47,10 +47,11 @@ TEST_F(SettingsSave, WritesEachEntrysKeysInOrderAndNothingElseInTheSection)
     SaveSettings(manager);
 
     EXPECT_EQ(sectionLines("Applications"),
-        joined({ entryLines(1, "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "", "Notepad", 10, 20, "C:\\WINDOWS\\NOTEPAD.EXE", -1),
-            entryLines(2, "/usr/bin/gedit", "/home/ann", "Editor", -300, 0, "/usr/share/pixmaps/gedit.png", 3) }));
-    EXPECT_EQ(sectionLines("Before"), std::vector<std::string> { "Key=1" });
-    EXPECT_EQ(sectionLines("After"), std::vector<std::string> { "Key=2" });
+        joined({entryLines(1, "C:\\WINDOWS\\NOTEPAD.EXE README.TXT", "", "Notepad", 10, 20, "C:\\WINDOWS\\NOTEPAD.EXE",
+                    -1),
+            entryLines(2, "/usr/bin/gedit", "/home/ann", "Editor", -300, 0, "/usr/share/pixmaps/gedit.png", 3)}));
+    EXPECT_EQ(sectionLines("Before"), std::vector<std::string>{"Key=1"});
+    EXPECT_EQ(sectionLines("After"), std::vector<std::string>{"Key=2"});
     EXPECT_EQ(SettingsChanged, 0);
     EXPECT_TRUE(boxes.empty());
 }
@@ -64,7 +65,7 @@ TEST_F(SettingsSave, AnEmptyListLeavesNoSection)
 
     platform::FlushProfileWrites();
     EXPECT_EQ(ReadTextFile(iniPath()).find("[Applications]"), std::string::npos);
-    EXPECT_EQ(sectionLines("Other"), std::vector<std::string> { "Key=kept" });
+    EXPECT_EQ(sectionLines("Other"), std::vector<std::string>{"Key=kept"});
     EXPECT_EQ(SettingsChanged, 0);
 }
 
@@ -87,9 +88,9 @@ TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
     SaveSettings(manager);
 
     EXPECT_EQ(sectionLines("Applications"),
-        joined({ entryLines(1, "prog1", "/dir1", "Title 1", 1, -1, "/icons/1", -1),
+        joined({entryLines(1, "prog1", "/dir1", "Title 1", 1, -1, "/icons/1", -1),
             entryLines(2, "prog3", "/dir3", "Title 3", 3, -3, "/icons/3", 1),
-            entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2) }));
+            entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2)}));
 }
 
 TEST_F(SettingsSave, ValuesLongerThanTheirFieldsAreWrittenBackWhole)
@@ -124,7 +125,7 @@ TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)
     append(longCommandLine.c_str(), "", "Twenty-three characters", -32768, 32767, "", -1);
     append("x", "/work dir with blanks", "", 0, -1, "/icons/a b.ico", 0);
     SaveSettings(manager);
-    const std::vector<AppData> saved { entry(0), entry(1) };
+    const std::vector<AppData> saved{entry(0), entry(1)};
     freeRecords();
 
     ASSERT_EQ(LoadSettings(manager), 2);

@@ -16,11 +16,11 @@
 #include "launcher/shell/kelvane.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/host/input_event.h"
 #include "platform/host/screen_outline.h"
 #include "platform/kernel/module.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/host/input_event.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
@@ -133,9 +133,8 @@ protected:
         return app;
     }
 
-    AppData& AddRecordWithoutButton(
-        const std::string& title, const std::string& commandLine = "prog", int iconIndex = -1,
-        const std::string& iconFile = "")
+    AppData& AddRecordWithoutButton(const std::string& title, const std::string& commandLine = "prog",
+        int iconIndex = -1, const std::string& iconFile = "")
     {
         auto app = std::make_unique<AppData>();
         title.copy(app->Title, sizeof app->Title - 1);

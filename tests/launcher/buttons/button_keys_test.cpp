@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "launcher/buttons/button_record_lookup.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/user/focus.h"
 #include "platform/user/key_state.h"
 #include "tests/launcher/buttons/button_fixture.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
 
 namespace {
 

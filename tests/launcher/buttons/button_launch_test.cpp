@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/shell_execute.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "tests/launcher/buttons/button_fixture.h"
 #include "tests/platform/kernel/scratch_directory.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/virtual_keys.h"
 
 namespace {
 

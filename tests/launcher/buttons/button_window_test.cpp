@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "launcher/shell/frame_class_name.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
+#include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
-#include "platform/user/focus.h"
 #include "platform/user/paint.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ TEST_F(DesktopButton, PaintsItsIconAtTheTopLeftOverTheErasedWindowColour)
         EXPECT_EQ(at(6, 6), darkBlue) << when << ": ICON_2's screen";
         EXPECT_EQ(at(31, 31), icon[32 * 32 - 1]) << when;
         for (const POINT strip : {POINT{32, 0}, POINT{33, 20}, POINT{0, 32}, POINT{33, 33}})
-            EXPECT_EQ(at(strip.x, strip.y), white) << when << ": erased by the class brush at " << strip.x << ","
-                                                   << strip.y;
+            EXPECT_EQ(at(strip.x, strip.y), white)
+                << when << ": erased by the class brush at " << strip.x << "," << strip.y;
     };
     expectIconShown("painted");
     // Its frame changes with activation; what the client area shows stays.
@@ -159,7 +159,8 @@ TEST_F(DesktopButton, ReCreationReplacesTheButtonAtTheGivenPlaceWithAFreshIcon)
     std::string(TEST_SOURCE_DIR "/../launcher/resources/icon_1.ico").copy(app.IconFile, sizeof app.IconFile - 1);
     CurrentApp = &app;
     const RECT oldRect = WindowRectOf(old);
-    PostMessage(host, UM_RECREATEBUTTON, static_cast<WPARAM>(oldRect.left), MAKELPARAM(static_cast<WORD>(oldRect.top), 0));
+    PostMessage(host, UM_RECREATEBUTTON, static_cast<WPARAM>(oldRect.left),
+        MAKELPARAM(static_cast<WORD>(oldRect.top), 0));
     test::PumpMessages();
 
     EXPECT_FALSE(IsWindow(old));

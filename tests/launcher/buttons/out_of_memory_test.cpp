@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "launcher/buttons/title_popup_window.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
 #include "platform/user/message_box.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/virtual_keys.h"
-#include "platform/base/values/message_boxes.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include "launcher/buttons/title_popup_placement.h"
 #include "launcher/shell/frame_class_name.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/focus.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 
 namespace {
 

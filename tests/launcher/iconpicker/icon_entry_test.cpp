@@ -9,6 +9,10 @@
 #include "launcher/iconpicker/icon_picker_ids.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/dialog_keys.h"
 #include "platform/user/focus.h"
@@ -16,12 +20,8 @@
 #include "platform/user/paint.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/iconpicker/picker_driver.h"
-#include "tests/support/long_path.h"
 #include "tests/launcher/manager/launcher_session.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
-#include "platform/base/values/message_boxes.h"
+#include "tests/support/long_path.h"
 
 namespace {
 
@@ -122,8 +122,8 @@ TEST_F(IconPicker, StepButtonsWalkTheIconsAndBeepAtTheEndsReleasingEachPreview)
     driver.press(IDOK);
     runPicker();
 
-    EXPECT_EQ(indexes, (std::vector<std::string> { "0", "1", "2", "3", "4", "5", "6", "7", "7" }));
-    EXPECT_EQ(session.beeps, (std::vector<UINT> { 0, 0 })) << "<- at the first icon, -> at the last";
+    EXPECT_EQ(indexes, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "7"}));
+    EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0})) << "<- at the first icon, -> at the last";
     for (const auto live : liveIcons)
         EXPECT_EQ(live, iconsBefore + 1) << "only the icon shown is alive";
     EXPECT_EQ(platform::LiveIconCount(), iconsBefore) << "the last preview is released as the picker closes";
@@ -155,7 +155,7 @@ TEST_F(IconPicker, WithNoIconChosenNothingMovesUntilSelectHasRun)
     EXPECT_EQ(index, "");
     EXPECT_EQ(preview, nullptr);
     EXPECT_TRUE(openAfterOk) << "Ok does nothing while no icon is chosen";
-    EXPECT_EQ(session.beeps, (std::vector<UINT> { 0, 0, 0 })) << "both steps, then the missing file";
+    EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0, 0})) << "both steps, then the missing file";
     EXPECT_TRUE(session.messageBoxes.empty());
     EXPECT_EQ(chosenIndex(), 0);
 }
@@ -171,8 +171,8 @@ TEST_F(IconPicker, FailuresLeaveThePickerOpenAndThePreviousIconShown)
     };
     std::vector<Seen> seen;
     const auto note = [&](HWND picker) {
-        seen.push_back({ test::ItemText(picker, IDC_ICONCOUNT), test::ItemText(picker, IDC_ICONINDEX), PreviewIcon,
-            session.messageBoxes.size(), session.beeps.size() });
+        seen.push_back({test::ItemText(picker, IDC_ICONCOUNT), test::ItemText(picker, IDC_ICONINDEX), PreviewIcon,
+            session.messageBoxes.size(), session.beeps.size()});
     };
     driver.then(note);
     driver.type(IDC_ICONPATH, session.path("plain.bin"));
@@ -201,7 +201,7 @@ TEST_F(IconPicker, FailuresLeaveThePickerOpenAndThePreviousIconShown)
     EXPECT_EQ(seen[1].boxes, 1u) << "Select on a file without icons says so";
     EXPECT_EQ(seen[2].boxes, 1u) << "Ok on a missing file only beeps";
     EXPECT_EQ(seen[3].boxes, 2u);
-    EXPECT_EQ(session.messageTexts(), (std::vector<std::string> { NoIcons, NoIcons }));
+    EXPECT_EQ(session.messageTexts(), (std::vector<std::string>{NoIcons, NoIcons}));
     EXPECT_EQ(session.messageBoxes.front().caption, "Kelvane");
     EXPECT_EQ(session.text(IDC_ICONFILE), eight);
 }
@@ -220,7 +220,8 @@ TEST_F(IconPicker, OkWithoutSelectHandsBackTheTypedFileWithTheOldIndex)
 TEST_F(IconPicker, OkTakesAPathAsLongAsAnIconFileMayBeOutOfALongerFileField)
 {
     // A file whose path is as long as an icon file may be, with more text after it in the field.
-    const auto longPath = test::LongPathUnder(session.directory().path(), PathBufferSize - 1 - 4, 'n').string() + ".ico";
+    const auto longPath
+        = test::LongPathUnder(session.directory().path(), PathBufferSize - 1 - 4, 'n').string() + ".ico";
     std::filesystem::create_directories(std::filesystem::path(longPath).parent_path());
     std::filesystem::copy_file(test::FixtureIcon("sizes.ico"), longPath);
     startWithIcon(eight, 0);
@@ -249,8 +250,9 @@ TEST_F(IconPicker, BrowseStartsOnTheLastFileAndSelectsTheChosenOne)
     EXPECT_EQ(request.initialFile, eight);
     EXPECT_EQ(request.initialDirectory, std::filesystem::current_path().string());
     EXPECT_EQ(request.title, "Kelvane");
-    EXPECT_EQ(request.filters, (std::vector<std::pair<std::string, std::string>> {
-                                   { "Programs(*.exe)", "*.exe" }, { "Libraries(*.dll)", "*.dll" }, { "Icons(*.ico)", "*.ico" } }));
+    EXPECT_EQ(request.filters,
+        (std::vector<std::pair<std::string, std::string>>{{"Programs(*.exe)", "*.exe"}, {"Libraries(*.dll)", "*.dll"},
+            {"Icons(*.ico)", "*.ico"}}));
     EXPECT_EQ(count, "8");
     EXPECT_EQ(index, "4");
     EXPECT_EQ(file, eight) << "a cancelled browse changes nothing";
@@ -264,7 +266,7 @@ TEST_F(IconPicker, BrowseStartsOnTheLastFileAndSelectsTheChosenOne)
 TEST_F(IconPicker, EscAndTheSystemMenusCloseEndItLikeCancel)
 {
     startWithIcon(eight, 3);
-    for (const bool escape : { true, false }) {
+    for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Esc" : "Close");
         driver.press(IDC_NEXTICON);
         driver.then([escape](HWND picker) {

@@ -11,19 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_answers.h"
-
 #include "launcher/manager/manager_ids.h"
 #include "launcher/resources/kelvane_resources.h"
 #include "launcher/shell/kelvane.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/commdlg/open_file_name.h"
 #include "platform/help/win_help.h"
 #include "platform/kernel/module.h"
 #include "platform/kernel/profile.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_queue.h"
@@ -32,10 +30,14 @@
 #include "platform/user/window.h"
 #include "tests/platform/kernel/scratch_directory.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/scripted_answers.h"
 
 namespace test {
 
-inline std::string FixtureIcon(const std::string& name) { return std::string(TEST_SOURCE_DIR) + "/fixtures/icons/" + name; }
+inline std::string FixtureIcon(const std::string& name)
+{
+    return std::string(TEST_SOURCE_DIR) + "/fixtures/icons/" + name;
+}
 
 class LauncherSession {
 public:
@@ -72,7 +74,10 @@ public:
     // The test's Windows directory.
     const ScratchDirectory& directory() const { return scratch_; }
     std::string path(const std::string& name) const { return scratch_ / name; }
-    void writeFile(const std::string& name, const std::string& text) const { WriteTextFile(scratch_.path() / name, text); }
+    void writeFile(const std::string& name, const std::string& text) const
+    {
+        WriteTextFile(scratch_.path() / name, text);
+    }
     std::string readFile(const std::string& name) const
     {
         platform::FlushProfileWrites();
@@ -91,8 +96,8 @@ public:
     {
         platform::ResetMessageQueue();
         ManagerHwnd = nullptr;
-        const HINSTANCE instance = platform::RegisterModule(
-            platform::ModuleDescription { "/opt/kelvane/kelvane", KelvaneResources() });
+        const HINSTANCE instance
+            = platform::RegisterModule(platform::ModuleDescription{"/opt/kelvane/kelvane", KelvaneResources()});
         application = std::make_unique<TKelvane>(ProductName, instance, nullptr, "", SW_SHOWNORMAL);
         application->InitInstance();
         PumpMessages();

@@ -11,6 +11,9 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
@@ -18,9 +21,6 @@
 #include "tests/support/long_path.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/queued_keys.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ protected:
         for (int n = 1; n <= count; ++n) {
             const std::string number = std::to_string(n);
             text += "App" + number + "=" + program + " " + number + "\nTitle" + number + "=" + titles[n - 1]
-                + "\nButtonX" + number + "=" + std::to_string(50 * n) + "\nButtonY" + number + "=60\nIconFile"
-                + number + "=" + program + "\nIconIndex" + number + "=0\n";
+                + "\nButtonX" + number + "=" + std::to_string(50 * n) + "\nButtonY" + number + "=60\nIconFile" + number
+                + "=" + program + "\nIconIndex" + number + "=0\n";
         }
         session.writeFile("kelvane.ini", text);
     }
@@ -57,30 +57,38 @@ protected:
         GetWindowRect(window, &rect);
         return rect;
     }
-    int programCount() const { return static_cast<int>(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCOUNT, 0, 0)); }
-    int programSelection() const { return static_cast<int>(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCURSEL, 0, 0)); }
+    int programCount() const
+    {
+        return static_cast<int>(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCOUNT, 0, 0));
+    }
+    int programSelection() const
+    {
+        return static_cast<int>(SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETCURSEL, 0, 0));
+    }
     std::string programItem(int index) const
     {
         char text[256];
-        SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+        SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_GETLBTEXT, static_cast<WPARAM>(index),
+            reinterpret_cast<LPARAM>(text));
         return text;
     }
 
     test::LauncherSession session;
     std::string program;
-    const std::string titles[12] = { "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve" };
+    const std::string titles[12]
+        = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
 };
 
 TEST_F(ManagerEditing, AddRefusesACommandLineWhoseProgramIsMissing)
 {
     session.start();
-    for (const std::string& commandLine : { std::string(), session.path("absent.exe") + " " + program, " " + program,
-             "\"\" " + program, "\"" + session.path("absent.exe") + "\" " + program, "\"" + program }) {
+    for (const std::string& commandLine : {std::string(), session.path("absent.exe") + " " + program, " " + program,
+             "\"\" " + program, "\"" + session.path("absent.exe") + "\" " + program, "\"" + program}) {
         SCOPED_TRACE(commandLine);
         session.forgetRecords();
         session.type(IDC_PROGRAM, commandLine);
         session.press(IDC_ADD);
-        EXPECT_EQ(session.messageTexts(), std::vector<std::string> { Missing });
+        EXPECT_EQ(session.messageTexts(), std::vector<std::string>{Missing});
         EXPECT_EQ(session.beeps.size(), 1u);
         EXPECT_EQ(AppList->Count(), 0);
         EXPECT_EQ(programCount(), 0);
@@ -156,7 +164,7 @@ TEST_F(ManagerEditing, AddTakesACommandLineAsLongAsTheFieldHolds)
     ASSERT_EQ(longProgram.size(), static_cast<std::size_t>(PathBufferSize - 1));
     session.start();
     session.systemCommand(SC_RESTORE);
-    for (const int field : { IDC_PROGRAM, IDC_WORKDIR }) {
+    for (const int field : {IDC_PROGRAM, IDC_WORKDIR}) {
         SetFocus(session.item(field));
         test::QueueTyping(longProgram + " -x");
         test::PumpMessages();
@@ -178,9 +186,9 @@ TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
         int iconIndex;
     };
     const Case cases[] = {
-        { program + " -v", program, 0 },
-        { session.path("notes.txt"), "viewer.exe", 0 },
-        { session.path("plain.bin"), session.path("plain.bin"), -1 },
+        {program + " -v", program, 0},
+        {session.path("notes.txt"), "viewer.exe", 0},
+        {session.path("plain.bin"), session.path("plain.bin"), -1},
     };
     session.start();
     for (const Case& c : cases) {
@@ -203,7 +211,7 @@ TEST_F(ManagerEditing, AddWithoutMemoryForTheRecordOrTheListTellsTheUserAndChang
     session.start();
     ASSERT_EQ(AppList->Count(), 10);
     const auto blocks = platform::LiveGlobalBlockCount();
-    for (const int allowed : { 0, 1 }) {
+    for (const int allowed : {0, 1}) {
         SCOPED_TRACE(allowed == 0 ? "no record" : "the list cannot grow");
         session.forgetRecords();
         SettingsChanged = 0;
@@ -212,7 +220,7 @@ TEST_F(ManagerEditing, AddWithoutMemoryForTheRecordOrTheListTellsTheUserAndChang
             const platform::ScopedGlobalAllocationLimit limit(allowed);
             session.press(IDC_ADD);
         }
-        EXPECT_EQ(session.messageTexts(), std::vector<std::string> { NoMemory });
+        EXPECT_EQ(session.messageTexts(), std::vector<std::string>{NoMemory});
         EXPECT_EQ(AppList->Count(), 10);
         EXPECT_EQ(programCount(), 10);
         EXPECT_EQ(SettingsChanged, 0);
@@ -269,7 +277,7 @@ TEST_F(ManagerEditing, ModifyOfAMissingProgramChangesNothing)
     session.type(IDC_PROGRAM, session.path("absent.exe"));
     session.type(IDC_TITLE, "changed");
     session.press(IDC_MODIFY);
-    EXPECT_EQ(session.messageTexts(), std::vector<std::string> { Missing });
+    EXPECT_EQ(session.messageTexts(), std::vector<std::string>{Missing});
     EXPECT_STREQ(AppListRecord(0)->Title, "One");
     EXPECT_EQ(programItem(0), program + " 1");
     EXPECT_EQ(AppListRecord(0)->Button->GetHandle(), button);
@@ -301,7 +309,7 @@ TEST_F(ManagerEditing, DeleteRemovesTheRecordItsEntryAndItsButtonAndShowsThePrev
         int entries;
         int deleted;
     };
-    for (const Case c : { Case { 3, 0 }, Case { 3, 1 }, Case { 3, 2 }, Case { 1, 0 } }) {
+    for (const Case c : {Case{3, 0}, Case{3, 1}, Case{3, 2}, Case{1, 0}}) {
         SCOPED_TRACE(testing::Message() << "delete " << c.deleted + 1 << " of " << c.entries);
         session.application.reset();
         storeEntries(c.entries);
@@ -354,7 +362,7 @@ TEST_F(ManagerEditing, DeleteRemovesTheRecordItsEntryAndItsButtonAndShowsThePrev
 
 TEST_F(ManagerEditing, DeleteBeforeAPendingModifyIsHandledLeavesNoButtonForTheFreedRecord)
 {
-    for (const int entries : { 1, 2 }) {
+    for (const int entries : {1, 2}) {
         SCOPED_TRACE(testing::Message() << entries << " entries");
         session.application.reset();
         storeEntries(entries);
@@ -362,7 +370,7 @@ TEST_F(ManagerEditing, DeleteBeforeAPendingModifyIsHandledLeavesNoButtonForTheFr
         session.selectProgram(0);
         const auto icons = platform::LiveIconCount();
         // Both commands arrive before the host gets to the re-creation that Modify posted.
-        for (const int id : { IDC_MODIFY, IDC_DELETE })
+        for (const int id : {IDC_MODIFY, IDC_DELETE})
             SendMessage(session.manager, WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(static_cast<WORD>(id), BN_CLICKED)),
                 reinterpret_cast<LPARAM>(session.item(id)));
         test::PumpMessages();
@@ -388,8 +396,8 @@ TEST_F(ManagerEditing, BrowseFillsTheFieldsForAProgramAndChangesNoRecord)
     EXPECT_EQ(request.title, "Kelvane");
     EXPECT_EQ(request.initialDirectory, std::filesystem::current_path().string());
     EXPECT_EQ(request.initialFile, "");
-    EXPECT_EQ(request.filters, (std::vector<std::pair<std::string, std::string>> {
-                                   { "Programs", "*.exe;*.com;*.pif" }, { "All Files", "*.*" } }));
+    EXPECT_EQ(request.filters,
+        (std::vector<std::pair<std::string, std::string>>{{"Programs", "*.exe;*.com;*.pif"}, {"All Files", "*.*"}}));
 
     EXPECT_EQ(session.text(IDC_PROGRAM), tool);
     EXPECT_EQ(session.text(IDC_TITLE), "Mytool");
@@ -439,11 +447,11 @@ TEST_F(ManagerEditing, BrowseTakesTheIconSourceFromTheAssociationOrFindsNone)
         int selection;
     };
     const Case cases[] = {
-        { session.path("notes.txt"), session.path("notes.txt"), "viewer.exe", -1 },
-        { session.path("plain.bin"), session.path("plain.bin"), "", -1 },
+        {session.path("notes.txt"), session.path("notes.txt"), "viewer.exe", -1},
+        {session.path("plain.bin"), session.path("plain.bin"), "", -1},
         // The path begins the stored entry "<program> 1": that entry becomes the selection, and
         // its whole text, which names no file, is the icon source.
-        { program, program + " 1", "", 0 },
+        {program, program + " 1", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -478,7 +486,7 @@ TEST_F(ManagerEditing, TheManagerShowsTheApplicationWhoseButtonHasTheFocus)
     session.forgetRecords();
     EXPECT_EQ(SendMessage(session.manager, UM_BUTTONFOCUS, reinterpret_cast<WPARAM>(session.host()), 0), 1);
     EXPECT_EQ(programSelection(), -1);
-    EXPECT_EQ(session.beeps, std::vector<UINT> { 0 });
+    EXPECT_EQ(session.beeps, std::vector<UINT>{0});
 }
 
 } // namespace

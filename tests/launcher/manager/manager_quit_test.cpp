@@ -9,12 +9,12 @@
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/icon.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/manager/launcher_session.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/message_boxes.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ std::string WriteOneEntry(const test::LauncherSession& session)
 {
     const std::string program = session.copyFixture("icons32.exe", "prog.exe");
     session.writeFile("kelvane.ini",
-        "[Applications]\nApp1=" + program + "\nTitle1=One\nButtonX1=30\nButtonY1=40\n"
-        "IconFile1=" + program + "\nIconIndex1=0\nStray1=dropped by a save\n");
+        "[Applications]\nApp1=" + program
+            + "\nTitle1=One\nButtonX1=30\nButtonY1=40\n"
+              "IconFile1="
+            + program + "\nIconIndex1=0\nStray1=dropped by a save\n");
     return program;
 }
 
@@ -42,15 +44,15 @@ TEST(ManagerQuit, QuestionsComeInOrderAndTheirAnswersDecide)
         bool saves;
     };
     const Case cases[] = {
-        { false, { IDNO }, { QuitQuestion }, false, false },
-        { false, { IDYES }, { QuitQuestion }, true, false },
-        { true, { IDNO }, { QuitQuestion }, false, false },
-        { true, { IDYES, IDNO }, { QuitQuestion, SaveQuestion }, true, false },
-        { true, { IDYES, IDYES }, { QuitQuestion, SaveQuestion }, true, true },
+        {false, {IDNO}, {QuitQuestion}, false, false},
+        {false, {IDYES}, {QuitQuestion}, true, false},
+        {true, {IDNO}, {QuitQuestion}, false, false},
+        {true, {IDYES, IDNO}, {QuitQuestion, SaveQuestion}, true, false},
+        {true, {IDYES, IDYES}, {QuitQuestion, SaveQuestion}, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "changed " << c.changed << ", answers " << c.answers.size()
-                                        << ", last " << c.answers.back());
+        SCOPED_TRACE(testing::Message() << "changed " << c.changed << ", answers " << c.answers.size() << ", last "
+                                        << c.answers.back());
         test::LauncherSession run;
         WriteOneEntry(run);
         run.start();
@@ -82,8 +84,10 @@ TEST(ManagerQuit, SaveSettingsRewritesTheSectionEvenWhenNothingChanged)
     session.start();
     session.systemCommand(CM_SAVESETTINGS);
     EXPECT_EQ(session.readFile("kelvane.ini"),
-        "[Applications]\nApp1=" + program + "\nWorkDir1=\nTitle1=One\nButtonX1=30\nButtonY1=40\n"
-        "IconFile1=" + program + "\nIconIndex1=0\n");
+        "[Applications]\nApp1=" + program
+            + "\nWorkDir1=\nTitle1=One\nButtonX1=30\nButtonY1=40\n"
+              "IconFile1="
+            + program + "\nIconIndex1=0\n");
     EXPECT_EQ(SettingsChanged, 0);
     EXPECT_TRUE(session.messageBoxes.empty());
 }
@@ -101,7 +105,7 @@ TEST(ManagerQuit, ShutDownTakesEveryWindowAndDeletesEveryObjectOnce)
     EXPECT_GT(platform::LiveGlobalBlockCount(), blocksBefore) << "the list and its record";
     const auto topLevelBefore = platform::TopLevelWindows().size();
 
-    session.answers = { IDYES };
+    session.answers = {IDYES};
     session.systemCommand(SC_CLOSE);
     EXPECT_TRUE(test::LauncherSession::quitPosted());
     EXPECT_LT(platform::TopLevelWindows().size(), topLevelBefore - 2) << "host, manager and button are gone";

@@ -8,15 +8,15 @@
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"
 #include "platform/user/rect.h"
 #include "platform/user/window_class.h"
 #include "tests/launcher/manager/launcher_session.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/message_boxes.h"
 
 namespace {
 
@@ -29,9 +29,14 @@ protected:
         const std::string program = session.copyFixture("icons32.exe", "prog.exe");
         session.writeFile("kelvane.ini",
             "[Applications]\n"
-            "App1=" + program + " -v\nWorkDir1=/tmp\nTitle1=First\nButtonX1=-5\nButtonY1=300\n"
-            "IconFile1=" + program + "\nIconIndex1=1\n"
-            "App2=" + program + "\nTitle2=Second\nButtonX2=100\nButtonY2=20\n");
+            "App1="
+                + program
+                + " -v\nWorkDir1=/tmp\nTitle1=First\nButtonX1=-5\nButtonY1=300\n"
+                  "IconFile1="
+                + program
+                + "\nIconIndex1=1\n"
+                  "App2="
+                + program + "\nTitle2=Second\nButtonX2=100\nButtonY2=20\n");
     }
 };
 
@@ -89,7 +94,7 @@ TEST_F(ManagerWindow, WithEntriesItStartsMinimisedShowingTheFirstWithNothingSele
     // Shown, not selected: Modify and Delete only beep and change nothing.
     session.press(IDC_MODIFY);
     session.press(IDC_DELETE);
-    EXPECT_EQ(session.beeps, (std::vector<UINT> { 0, 0 }));
+    EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0}));
     EXPECT_TRUE(session.messageBoxes.empty());
     EXPECT_EQ(AppList->Count(), 2);
     EXPECT_EQ(SettingsChanged, 0);
@@ -99,8 +104,8 @@ TEST_F(ManagerWindow, TheSystemMenuCarriesRestoreSaveAndHelpAboveTheSystemItems)
 {
     session.start();
     const HMENU menu = GetSystemMenu(session.manager, FALSE);
-    const std::pair<UINT, std::string> expected[] = {
-        { SC_RESTORE, "&Restore" }, { CM_SAVESETTINGS, "&Save Settings" }, { CM_HELPCONTENTS, "&Help" } };
+    const std::pair<UINT, std::string> expected[]
+        = {{SC_RESTORE, "&Restore"}, {CM_SAVESETTINGS, "&Save Settings"}, {CM_HELPCONTENTS, "&Help"}};
     for (int position = 0; position < 3; ++position) {
         char label[32];
         GetMenuString(menu, static_cast<UINT>(position), label, sizeof label, MF_BYPOSITION);
@@ -116,7 +121,7 @@ TEST_F(ManagerWindow, TheSystemMenuCarriesRestoreSaveAndHelpAboveTheSystemItems)
 TEST_F(ManagerWindow, DoneAndEscMinimiseKeepingTheFieldsAndRestoreOpensAgain)
 {
     session.start();
-    for (const int command : { IDOK, IDCANCEL }) {
+    for (const int command : {IDOK, IDCANCEL}) {
         session.type(IDC_TITLE, "kept");
         session.press(command);
         EXPECT_TRUE(IsIconic(session.manager));

@@ -1,11 +1,12 @@
 // The launcher's class name: the program file's base name (at most 8 characters, as the host
 // reports it) followed by "Window", worked out once per run.
+#include "launcher/shell/frame_class_name.h"
+
 #include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
-#include "launcher/shell/frame_class_name.h"
 #include "platform/kernel/module.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // The open-file dialog's filter lists and the matching of their patterns against host file
 // names, which keep their case and often have no extension.
+#include "platform/commdlg/file_filter.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/commdlg/file_filter.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {

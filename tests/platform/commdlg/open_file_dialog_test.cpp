@@ -229,7 +229,8 @@ TEST_F(OpenFileDialog, TheKeyboardAloneChoosesAFileAndReadOnly)
         test::QueueKeyPress(VK_UP);
         test::QueueKeyPress(VK_RETURN, "\r");
         test::PumpMessages();
-        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "mytool", "Zeta.exe"})) << "back in the parent";
+        EXPECT_EQ(ListEntries(dialog, lst1), (Names{"alpha.exe", "beta.com", "mytool", "Zeta.exe"}))
+            << "back in the parent";
         test::QueueTyping("s");
         test::QueueKeyPress(VK_RETURN, "\r");
         test::PumpMessages();

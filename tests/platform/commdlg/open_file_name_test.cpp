@@ -1,6 +1,8 @@
 // GetOpenFileName: the request the dialog is asked, the answer written back (full path, file
 // name and extension offsets, file title), refusals of a path that does not fit, Cancel; the
 // default extension and the existence checks.
+#include "platform/commdlg/open_file_name.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,11 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/commdlg/file_filter.h"
-#include "platform/commdlg/open_file_name.h"
-#include "platform/commdlg/typed_file_name.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
+#include "platform/commdlg/file_filter.h"
+#include "platform/commdlg/typed_file_name.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -61,7 +62,8 @@ TEST(OpenFileName, AsksWithTheRecordsFieldsAndWritesTheChosenPathBack)
     EXPECT_EQ(asked.title, "Kelvane");
     EXPECT_EQ(asked.initialDirectory, "/home/user");
     EXPECT_EQ(asked.initialFile, "start.exe");
-    EXPECT_EQ(asked.filters, (std::vector<platform::FileFilter>{{"Programs", "*.exe;*.com;*.pif"}, {"All Files", "*.*"}}));
+    EXPECT_EQ(asked.filters,
+        (std::vector<platform::FileFilter>{{"Programs", "*.exe;*.com;*.pif"}, {"All Files", "*.*"}}));
     EXPECT_EQ(asked.filterIndex, 1u);
     EXPECT_EQ(asked.flags, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
     EXPECT_EQ(asked.defaultExtension, "exe");

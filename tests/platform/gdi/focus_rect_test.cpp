@@ -1,22 +1,22 @@
 // DrawFocusRect: inverted dots on a window's client area, and on the screen an outline over
 // every window that the same call at the same rectangle takes away again.
+#include "platform/gdi/focus_rect.h"
+
 #include <QApplication>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
-#include "platform/gdi/focus_rect.h"
 #include "platform/host/application.h"
 #include "platform/host/screen_outline.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ TEST(WindowFocusRect, InvertsEveryOtherPixelOfTheEdgeAndDrawingItTwiceLeavesNoth
     windowClass.lpszClassName = "FocusRectTest";
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     RegisterClass(&windowClass);
-    const HWND window = CreateWindow("FocusRectTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr,
-        nullptr, nullptr);
+    const HWND window
+        = CreateWindow("FocusRectTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr, nullptr, nullptr);
     const HDC dc = GetDC(window);
     RECT client{0, 0, 20, 20};
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -112,10 +112,10 @@ TEST(WindowFocusRect, InvertsEveryOtherPixelOfTheEdgeAndDrawingItTwiceLeavesNoth
         std::uint32_t colour;
     } expected[] = {
         {3, 3, black}, {2, 3, white}, {4, 3, white}, {8, 3, white}, // top edge
-        {7, 7, black}, {8, 7, white},                                 // bottom edge
-        {2, 4, black}, {2, 5, white},                                 // left edge
-        {8, 4, black}, {8, 5, white},                                 // right edge
-        {5, 5, white}, {9, 3, white}, {4, 8, white}, {1, 3, white},   // inside and outside
+        {7, 7, black}, {8, 7, white},                               // bottom edge
+        {2, 4, black}, {2, 5, white},                               // left edge
+        {8, 4, black}, {8, 5, white},                               // right edge
+        {5, 5, white}, {9, 3, white}, {4, 8, white}, {1, 3, white}, // inside and outside
     };
     for (const auto& pixel : expected)
         EXPECT_EQ(dotted.at(pixel.x, pixel.y), pixel.colour) << pixel.x << "," << pixel.y;

@@ -1,6 +1,8 @@
 // WinHelp: the help file found next to the program or in the Windows directory without regard
 // to case, shown in one viewer window per file, closed again by HELP_QUIT of the windows that
 // opened it; a missing file is said so in the viewer.
+#include "platform/help/win_help.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/help/help_file_lookup.h"
-#include "platform/help/win_help.h"
 #include "platform/host/help_viewer.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
@@ -50,9 +51,8 @@ TEST(HelpFileLookup, SearchesTheProgramsDirectoryItsInstalledDataThenTheWindowsD
     const EnvironmentOverride windir("WINDIR", windows.path().string());
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(platform::HelpFileDirectories(),
-              (std::vector<std::string>{program.parent_path().string(),
-                                        (program.parent_path().parent_path() / "share" / program.filename()).string(),
-                                        windows.path().string()}));
+        (std::vector<std::string>{program.parent_path().string(),
+            (program.parent_path().parent_path() / "share" / program.filename()).string(), windows.path().string()}));
 }
 
 TEST(WinHelpSeam, RecordsTheRequest)

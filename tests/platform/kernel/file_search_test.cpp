@@ -25,8 +25,8 @@ protected:
     ~FileSearchTest() override { std::filesystem::current_path(previousDirectory_); }
 
     ScratchDirectory root;
-    EnvironmentOverride windir { "WINDIR", root / "windows" };
-    EnvironmentOverride path { "PATH", root / "bin1" + "::" + root / "bin2" };
+    EnvironmentOverride windir{"WINDIR", root / "windows"};
+    EnvironmentOverride path{"PATH", root / "bin1" + "::" + root / "bin2"};
 
 private:
     std::filesystem::path previousDirectory_;

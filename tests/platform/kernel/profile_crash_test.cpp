@@ -1,5 +1,3 @@
-#include "platform/kernel/profile.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/profile.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {
 
 constexpr int keysPerVersion = 3000;
 
-std::string versionValue(int version, int key) { return "version " + std::to_string(version) + " key " + std::to_string(key); }
+std::string versionValue(int version, int key)
+{
+    return "version " + std::to_string(version) + " key " + std::to_string(key);
+}
 
 // The file's text as a complete save of one version leaves it.
 std::string versionText(int version)

@@ -50,7 +50,7 @@ void expectSameValues(const ProfileFile& file, const Model& model, const std::ve
 TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
 {
     std::mt19937 random(20240917);
-    const std::vector<std::string> sections { "Applications", "APPLICATIONS", "Other", "other", "Third" };
+    const std::vector<std::string> sections{"Applications", "APPLICATIONS", "Other", "other", "Third"};
     std::vector<std::string> keys;
     for (int i = 1; i <= 40; ++i) {
         keys.push_back("Key" + std::to_string(i));
@@ -61,14 +61,14 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
     };
 
     ProfileFile file = parsed("; comment\n[Other]\nKey1=start\n\n");
-    Model model { { "other", { { "key1", "start" } } } };
+    Model model{{"other", {{"key1", "start"}}}};
 
     for (int step = 1; step <= 4000; ++step) {
         const auto section = pick(sections);
         const auto key = pick(keys);
         const auto value = "v" + std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
         const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-        ProfileChange change { .section = section, .key = key, .value = value };
+        ProfileChange change{.section = section, .key = key, .value = value};
         if (kind < 3) {
             change.kind = ProfileChange::Kind::eraseSection;
             model.erase(folded(section));
@@ -87,7 +87,7 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
             ASSERT_EQ(text.size(), file.size());
             expectSameValues(parsed(text), model, sections, keys);
         }
-        expectSameValues(file, model, { section }, { key });
+        expectSameValues(file, model, {section}, {key});
     }
     expectSameValues(file, model, sections, keys);
 }
@@ -95,10 +95,10 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
 TEST(ProfileFileTest, ChangesThatChangeNothingAreNotPlanned)
 {
     const ProfileFile file = parsed("[S]\nA = same \n");
-    EXPECT_FALSE(file.plan({ .kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "same" }));
-    EXPECT_TRUE(file.plan({ .kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "other" }));
-    EXPECT_FALSE(file.plan({ .kind = ProfileChange::Kind::eraseKey, .section = "s", .key = "b", .value = {} }));
-    EXPECT_FALSE(file.plan({ .kind = ProfileChange::Kind::eraseSection, .section = "t", .key = {}, .value = {} }));
+    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "same"}));
+    EXPECT_TRUE(file.plan({.kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "other"}));
+    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::eraseKey, .section = "s", .key = "b", .value = {}}));
+    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::eraseSection, .section = "t", .key = {}, .value = {}}));
 }
 
 } // namespace

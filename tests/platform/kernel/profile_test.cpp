@@ -43,7 +43,7 @@ protected:
     }
 
     ScratchDirectory root;
-    EnvironmentOverride windir { "WINDIR", (root.path() / "windows").string() };
+    EnvironmentOverride windir{"WINDIR", (root.path() / "windows").string()};
 };
 
 const std::string sampleIni = "; settings of the launcher\n"
@@ -70,17 +70,17 @@ TEST_F(ProfileTest, ReadsValuesAsTheFileHoldsThem)
         const char* expected;
     };
     const Case cases[] = {
-        { "Applications", "App1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT" },
-        { "APPLICATIONS", "app1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT" },
-        { "Applications", "Title1", "Notepad" },
-        { "Applications", " Title1 ", "Notepad" },
-        { "Applications", "WorkDir1", "" },
-        { "Applications", "App2", "<default>" },
-        { "Applications", "Equation", "a=b" },
-        { "Applications", "App3", "<default>" },
-        { "Applications", "Loose", "<default>" },
-        { "Other", "key", "other value" },
-        { "Missing", "App1", "<default>" },
+        {"Applications", "App1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT"},
+        {"APPLICATIONS", "app1", "C:\\WINDOWS\\NOTEPAD.EXE README.TXT"},
+        {"Applications", "Title1", "Notepad"},
+        {"Applications", " Title1 ", "Notepad"},
+        {"Applications", "WorkDir1", ""},
+        {"Applications", "App2", "<default>"},
+        {"Applications", "Equation", "a=b"},
+        {"Applications", "App3", "<default>"},
+        {"Applications", "Loose", "<default>"},
+        {"Other", "key", "other value"},
+        {"Missing", "App1", "<default>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(read(c.section, c.key), c.expected) << c.section << "/" << c.key;
@@ -103,14 +103,27 @@ TEST_F(ProfileTest, ReadsAndWritesUtf8AndKeepsOtherBytesAsTheyAre)
     // A byte order mark as some editors write it, names and values in UTF-8, and a section an
     // older program wrote in Latin-1.
     const std::string mark = "\xEF\xBB\xBF";
-    writeIni(mark + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
-        "[\xC3\x9Cn\xC3\xAF" "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
-        "[Old]\nNote=d\xE9j\xE0 vu\n");
-    EXPECT_EQ(read("Applications", "Title1"), "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1") << "the mark is no part of the name";
-    EXPECT_EQ(read("\xC3\x9CN\xC3\xAF" "CODE", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"), "\xE6\x97\xA5\xE6\x9C\xAC")
+    writeIni(mark
+        + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
+          "[\xC3\x9Cn\xC3\xAF"
+          "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
+          "[Old]\nNote=d\xE9j\xE0 vu\n");
+    EXPECT_EQ(read("Applications", "Title1"), "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1")
+        << "the mark is no part of the name";
+    EXPECT_EQ(read("\xC3\x9CN\xC3\xAF"
+                   "CODE",
+                  "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"),
+        "\xE6\x97\xA5\xE6\x9C\xAC")
         << "ASCII letters match without regard to case";
-    EXPECT_EQ(read("\xC3\xBCn\xC3\xAF" "code", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"), "<default>") << "\xC3\x9C is not \xC3\xBC";
-    EXPECT_EQ(read("\xC3\x9Cn\xC3\xAF" "code", "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87"), "<default>");
+    EXPECT_EQ(read("\xC3\xBCn\xC3\xAF"
+                   "code",
+                  "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"),
+        "<default>")
+        << "\xC3\x9C is not \xC3\xBC";
+    EXPECT_EQ(read("\xC3\x9Cn\xC3\xAF"
+                   "code",
+                  "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87"),
+        "<default>");
     EXPECT_EQ(read("Old", "Note"), "d\xE9j\xE0 vu");
 
     // Values too long for the buffer are cut on a character boundary.
@@ -120,9 +133,13 @@ TEST_F(ProfileTest, ReadsAndWritesUtf8AndKeepsOtherBytesAsTheyAre)
 
     ASSERT_TRUE(write("Applications", "Title2", "\xF0\x9F\x9A\x80"));
     platform::FlushProfileWrites();
-    EXPECT_EQ(ReadTextFile(iniPath()), mark + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
-        "Title2=\xF0\x9F\x9A\x80\n[\xC3\x9Cn\xC3\xAF" "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
-        "[Old]\nNote=d\xE9j\xE0 vu\n") << "everything else byte for byte";
+    EXPECT_EQ(ReadTextFile(iniPath()),
+        mark
+            + "[Applications]\nTitle1=\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\n"
+              "Title2=\xF0\x9F\x9A\x80\n[\xC3\x9Cn\xC3\xAF"
+              "code]\n\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87=\xE6\x97\xA5\xE6\x9C\xAC\n"
+              "[Old]\nNote=d\xE9j\xE0 vu\n")
+        << "everything else byte for byte";
 }
 
 TEST_F(ProfileTest, ReadsSignedIntegers)
@@ -133,8 +150,16 @@ TEST_F(ProfileTest, ReadsSignedIntegers)
         int expected;
     };
     const Case cases[] = {
-        { "A", 10 }, { "B", -5 }, { "C", 7 }, { "D", 42 }, { "E", 12 }, { "F", 0 }, { "G", 0 }, { "H", 0 },
-        { "I", 2147483647 }, { "Missing", -1 },
+        {"A", 10},
+        {"B", -5},
+        {"C", 7},
+        {"D", 42},
+        {"E", 12},
+        {"F", 0},
+        {"G", 0},
+        {"H", 0},
+        {"I", 2147483647},
+        {"Missing", -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("s", c.key, -1, "kelvane.ini")), c.expected) << c.key;
@@ -266,11 +291,11 @@ TEST_F(ProfileTest, LinesThatNoWriteTouchesKeepEveryByte)
     // Another key's write leaves each line as it was, its own line break included, whatever the
     // first line's break (which new lines take).
     const std::string files[] = {
-        "[S]\nk=x\r\r\n",            // a lone CR before the line end, in a file of LF lines
-        "[S]\r\nk=x\r\r\n",         // the same in a file of CRLF lines
-        "[S]\nA=1\r\nB=2\n",          // lines of both kinds
-        "[S]\r\nA=1\n\r\nB=2\r\n",  // an LF line and a blank CRLF line among CRLF lines
-        "[S]\n\r\n[T]\r\nC=3\n",     // a blank CRLF line and a CRLF header in an LF file
+        "[S]\nk=x\r\r\n",          // a lone CR before the line end, in a file of LF lines
+        "[S]\r\nk=x\r\r\n",        // the same in a file of CRLF lines
+        "[S]\nA=1\r\nB=2\n",       // lines of both kinds
+        "[S]\r\nA=1\n\r\nB=2\r\n", // an LF line and a blank CRLF line among CRLF lines
+        "[S]\n\r\n[T]\r\nC=3\n",   // a blank CRLF line and a CRLF header in an LF file
     };
     for (const auto& file : files) {
         SCOPED_TRACE(testing::PrintToString(file));
@@ -422,7 +447,7 @@ int runWithFileSizeLimit(rlim_t limit, int (*body)())
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit sizeLimit { limit, limit };
+        const rlimit sizeLimit{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
         ::_exit(body());
     }

@@ -67,5 +67,5 @@ inline void WriteTextFile(const std::filesystem::path& path, const std::string& 
 inline std::string ReadTextFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

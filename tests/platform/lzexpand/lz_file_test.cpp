@@ -72,7 +72,8 @@ TEST_F(LzFileTest, EmptyFileWithAStrayLiteralCountsAsDamaged)
 TEST_F(LzFileTest, PlainFilesAreCopiedAsTheyAre)
 {
     const std::string partialSignature("SZDD\x88\xF0\x27", 7);
-    for (const std::string& content : {std::string(), partialSignature, partialSignature + "x", SampleContent(200000)}) {
+    for (const std::string& content :
+        {std::string(), partialSignature, partialSignature + "x", SampleContent(200000)}) {
         SCOPED_TRACE(content.size());
         WriteBytes(scratch.File("plain"), content);
         EXPECT_EQ(Copy(scratch.File("plain"), scratch.File("copy")), static_cast<LONG>(content.size()));

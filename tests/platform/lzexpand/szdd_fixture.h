@@ -56,7 +56,8 @@ private:
 
 inline void WriteBytes(const std::string& path, std::string_view bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::optional<std::string> ReadBytes(const std::string& path)
@@ -135,27 +136,17 @@ enum class Damage {
 inline std::string Damaged(std::string szdd, Damage damage)
 {
     switch (damage) {
-    case Damage::CutInHeader:
-        szdd.resize(11);
-        break;
-    case Damage::CutInData:
-        szdd.resize(14 + (szdd.size() - 14) / 2);
-        break;
+    case Damage::CutInHeader: szdd.resize(11); break;
+    case Damage::CutInData: szdd.resize(14 + (szdd.size() - 14) / 2); break;
     case Damage::LengthOverstated: {
         // Read before the move: the order in which arguments are evaluated is unspecified.
         const auto overstated = ExpandedLength(szdd) + 1;
         szdd = WithExpandedLength(std::move(szdd), overstated);
         break;
     }
-    case Damage::UnknownMethod:
-        szdd[8] = 'B';
-        break;
-    case Damage::LengthUnderstated:
-        szdd = WithExpandedLength(szdd, ExpandedLength(szdd) - 1);
-        break;
-    case Damage::LengthZero:
-        szdd = WithExpandedLength(szdd, 0);
-        break;
+    case Damage::UnknownMethod: szdd[8] = 'B'; break;
+    case Damage::LengthUnderstated: szdd = WithExpandedLength(szdd, ExpandedLength(szdd) - 1); break;
+    case Damage::LengthZero: szdd = WithExpandedLength(szdd, 0); break;
     }
     return szdd;
 }
@@ -167,7 +158,8 @@ inline std::optional<std::string> ExpandedByLibmspack(const std::string& path, c
         void operator()(msszdd_decompressor* decompressor) const { mspack_destroy_szdd_decompressor(decompressor); }
     };
     const std::unique_ptr<msszdd_decompressor, Destroyer> decompressor(mspack_create_szdd_decompressor(nullptr));
-    if (!decompressor || decompressor->decompress(decompressor.get(), path.c_str(), scratchFile.c_str()) != MSPACK_ERR_OK)
+    if (!decompressor
+        || decompressor->decompress(decompressor.get(), path.c_str(), scratchFile.c_str()) != MSPACK_ERR_OK)
         return std::nullopt;
     return ReadBytes(scratchFile);
 }

@@ -2,18 +2,19 @@
 // SetText selects the first entry that begins with the text or else puts the text in the
 // edit field all selected, and a static object with a paint handler paints the static itself.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/gdi.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
 #include "platform/kernel/module.h"
 #include "platform/owl/combo_box.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/static.h"
-#include "platform/base/values/controls.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
@@ -23,7 +24,6 @@
 #include "platform/user/window_record.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/queued_keys.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 

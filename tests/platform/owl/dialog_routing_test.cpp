@@ -2,20 +2,20 @@
 // leaves reaches DialogFunction and the standard processing, and Execute returns the code
 // CloseWindow ended the dialog with.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/kernel/module.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/edit.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
-#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"

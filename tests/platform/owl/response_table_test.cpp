@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/owl/frame_window.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
+#include "platform/owl/frame_window.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
 
@@ -37,8 +37,16 @@ public:
         return table;
     }
 
-    LRESULT EvShared(WPARAM, LPARAM) { calls.push_back("base shared"); return 1; }
-    LRESULT EvBaseOnly(WPARAM wParam, LPARAM) { calls.push_back("base only " + std::to_string(wParam)); return 2; }
+    LRESULT EvShared(WPARAM, LPARAM)
+    {
+        calls.push_back("base shared");
+        return 1;
+    }
+    LRESULT EvBaseOnly(WPARAM wParam, LPARAM)
+    {
+        calls.push_back("base only " + std::to_string(wParam));
+        return 2;
+    }
     void CmCommand() { calls.push_back("command"); }
 };
 
@@ -57,8 +65,16 @@ public:
         return table;
     }
 
-    LRESULT EvShared(WPARAM, LPARAM) { calls.push_back("derived shared"); return 3; }
-    LRESULT EvSharedAgain(WPARAM, LPARAM) { calls.push_back("derived again"); return 4; }
+    LRESULT EvShared(WPARAM, LPARAM)
+    {
+        calls.push_back("derived shared");
+        return 3;
+    }
+    LRESULT EvSharedAgain(WPARAM, LPARAM)
+    {
+        calls.push_back("derived again");
+        return 4;
+    }
     void EvNotification() { calls.push_back("notification"); }
     LRESULT EvSetText(WPARAM, LPARAM lParam)
     {

@@ -3,10 +3,10 @@
 // the main window to its children.
 #include <gtest/gtest.h>
 
-#include "platform/owl/application.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/owl/application.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -117,7 +117,10 @@ TEST_F(WindowTree, DestroyingTheOwnerDestroysOwnedWindowsButKeepsTheirObjects)
 
 class TestApplication : public TApplication {
 public:
-    explicit TestApplication(bool childAgrees) : TApplication("test", nullptr, nullptr, "", SW_SHOWNORMAL), agrees(childAgrees) {}
+    explicit TestApplication(bool childAgrees)
+        : TApplication("test", nullptr, nullptr, "", SW_SHOWNORMAL), agrees(childAgrees)
+    {
+    }
     void InitMainWindow() override
     {
         auto* main = new CountedWindow(nullptr);

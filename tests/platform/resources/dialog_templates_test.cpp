@@ -1,10 +1,10 @@
 // The programs' dialog templates, read from their embedded resource scripts, hold the
 // positions, styles, identifiers and texts the dialogs are built from.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "installer/ardwick_resources.h"
 #include "launcher/resources/kelvane_resources.h"
@@ -55,29 +55,30 @@ TEST(DialogTemplates, ManagerDialogHasEveryControlInTemplateOrder)
     EXPECT_EQ(dialog->pointSize, 8);
     EXPECT_EQ(dialog->faceName, "Helv");
     EXPECT_EQ(dialog->className, "");
-    ExpectItems(*dialog, {
-        {"STATIC", -1, 0x50020002, 45, 17, 31, 8, "&Program:"},
-        {"COMBOBOX", 101, 0x50010042, 84, 15, 192, 74, ""},
-        {"BUTTON", 110, 0x50010000, 148, 34, 54, 11, "&Browse"},
-        {"STATIC", -1, 0x50020002, 86, 46, 37, 18, "&Working Directory:"},
-        {"EDIT", 130, 0x50810080, 126, 52, 149, 12, ""},
-        {"STATIC", -1, 0x50020002, 86, 73, 37, 8, "&Title:"},
-        {"EDIT", 105, 0x50810000, 126, 71, 97, 12, ""},
-        {"STATIC", -1, 0x50020002, 86, 91, 37, 8, "Icon:"},
-        {"STATIC", 107, 0x50020000, 126, 91, 149, 10, " "},
-        {"BUTTON", 1, 0x50010001, 3, 34, 36, 14, "Done"},
-        {"BUTTON", 103, 0x50010000, 45, 34, 36, 14, "&Add"},
-        {"BUTTON", 106, 0x50010000, 3, 57, 36, 14, "&Modify"},
-        {"BUTTON", 104, 0x50010000, 45, 57, 36, 14, "&Delete"},
-        {"BUTTON", 108, 0x50010000, 3, 80, 36, 14, "&Help"},
-        {"BUTTON", 102, 0x50010000, 45, 80, 36, 14, "&Icon"},
-        {"STATIC", -1, 0x50000003, 14, 7, 18, 20, "ICON_1"},
-        {"BUTTON", 109, 0x50010003, 108, 109, 141, 12, "Application Accepts Dropped &Files"},
-        {"STATIC", 150, 0x50020000, 21, 107, 27, 8, ""},
-        {"STATIC", 151, 0x50020000, 69, 107, 31, 8, ""},
-        {"STATIC", -1, 0x50020000, 4, 107, 16, 8, "X ="},
-        {"STATIC", -1, 0x50020000, 52, 107, 16, 8, "Y ="},
-    });
+    ExpectItems(*dialog,
+        {
+            {"STATIC", -1, 0x50020002, 45, 17, 31, 8, "&Program:"},
+            {"COMBOBOX", 101, 0x50010042, 84, 15, 192, 74, ""},
+            {"BUTTON", 110, 0x50010000, 148, 34, 54, 11, "&Browse"},
+            {"STATIC", -1, 0x50020002, 86, 46, 37, 18, "&Working Directory:"},
+            {"EDIT", 130, 0x50810080, 126, 52, 149, 12, ""},
+            {"STATIC", -1, 0x50020002, 86, 73, 37, 8, "&Title:"},
+            {"EDIT", 105, 0x50810000, 126, 71, 97, 12, ""},
+            {"STATIC", -1, 0x50020002, 86, 91, 37, 8, "Icon:"},
+            {"STATIC", 107, 0x50020000, 126, 91, 149, 10, " "},
+            {"BUTTON", 1, 0x50010001, 3, 34, 36, 14, "Done"},
+            {"BUTTON", 103, 0x50010000, 45, 34, 36, 14, "&Add"},
+            {"BUTTON", 106, 0x50010000, 3, 57, 36, 14, "&Modify"},
+            {"BUTTON", 104, 0x50010000, 45, 57, 36, 14, "&Delete"},
+            {"BUTTON", 108, 0x50010000, 3, 80, 36, 14, "&Help"},
+            {"BUTTON", 102, 0x50010000, 45, 80, 36, 14, "&Icon"},
+            {"STATIC", -1, 0x50000003, 14, 7, 18, 20, "ICON_1"},
+            {"BUTTON", 109, 0x50010003, 108, 109, 141, 12, "Application Accepts Dropped &Files"},
+            {"STATIC", 150, 0x50020000, 21, 107, 27, 8, ""},
+            {"STATIC", 151, 0x50020000, 69, 107, 31, 8, ""},
+            {"STATIC", -1, 0x50020000, 4, 107, 16, 8, "X ="},
+            {"STATIC", -1, 0x50020000, 52, 107, 16, 8, "Y ="},
+        });
 }
 
 TEST(DialogTemplates, IconPickerUsesTheSystemFontAndItsOwnControlStyles)
@@ -93,14 +94,14 @@ TEST(DialogTemplates, IconPickerUsesTheSystemFontAndItsOwnControlStyles)
     EXPECT_EQ(dialog->cx, 142);
     EXPECT_EQ(dialog->cy, 118);
     ASSERT_EQ(dialog->items.size(), 14u);
-    ExpectItems({.items = {dialog->items[0], dialog->items[2], dialog->items[3], dialog->items[7],
-                     dialog->items[10], dialog->items[13]}},
+    ExpectItems({.items = {dialog->items[0], dialog->items[2], dialog->items[3], dialog->items[7], dialog->items[10],
+                     dialog->items[13]}},
         {
-            {"STATIC", 105, 0x50800006, 13, 43, 28, 27, ""},          // white rectangle with a border
-            {"BUTTON", 103, 0x50010001, 54, 96, 33, 14, "&Select"},   // the default button
+            {"STATIC", 105, 0x50800006, 13, 43, 28, 27, ""},        // white rectangle with a border
+            {"BUTTON", 103, 0x50010001, 54, 96, 33, 14, "&Select"}, // the default button
             {"EDIT", 104, 0x50810080, 6, 13, 129, 12, ""},
-            {"STATIC", -1, 0x50000007, 74, 45, 46, 22, ""},           // black frame
-            {"STATIC", 120, 0x50020001, 119, 78, 20, 8, ""},          // centred
+            {"STATIC", -1, 0x50000007, 74, 45, 46, 22, ""},  // black frame
+            {"STATIC", 120, 0x50020001, 119, 78, 20, 8, ""}, // centred
             {"STATIC", 121, 0x50020000, 31, 78, 22, 8, ""},
         });
     EXPECT_EQ(dialog->items[5].text, "<-");
@@ -119,18 +120,20 @@ TEST(DialogTemplates, InstallerSetupDialog)
     EXPECT_EQ(dialog->y, 17);
     EXPECT_EQ(dialog->cx, 204);
     EXPECT_EQ(dialog->cy, 87);
-    ExpectItems(*dialog, {
-        {"BUTTON", 1, 0x50010001, 48, 64, 47, 14, "OK"},
-        {"BUTTON", 2, 0x50010000, 107, 64, 47, 14, "Cancel"},
-        {"EDIT", 102, 0x50810080, 10, 45, 184, 12, ""},
-        {"STATIC", -1, 0x50020000, 38, 30, 142, 8, "Enter target directory for application:"},
-        {"STATIC", 103, 0x50020001, 16, 11, 172, 8, " "},
-    });
+    ExpectItems(*dialog,
+        {
+            {"BUTTON", 1, 0x50010001, 48, 64, 47, 14, "OK"},
+            {"BUTTON", 2, 0x50010000, 107, 64, 47, 14, "Cancel"},
+            {"EDIT", 102, 0x50810080, 10, 45, 184, 12, ""},
+            {"STATIC", -1, 0x50020000, 38, 30, 142, 8, "Enter target directory for application:"},
+            {"STATIC", 103, 0x50020001, 16, 11, 172, 8, " "},
+        });
 }
 
 TEST(DialogTemplates, NamesMatchWithoutRegardToCaseAndStayWithinTheirModule)
 {
-    EXPECT_EQ(platform::FindDialogTemplate(Launcher(), "dialog_1"), platform::FindDialogTemplate(Launcher(), "DIALOG_1"));
+    EXPECT_EQ(platform::FindDialogTemplate(Launcher(), "dialog_1"),
+        platform::FindDialogTemplate(Launcher(), "DIALOG_1"));
     EXPECT_EQ(platform::FindDialogTemplate(Launcher(), "SETUP"), nullptr);
     EXPECT_EQ(platform::FindDialogTemplate(Installer(), "DIALOG_1"), nullptr);
     EXPECT_EQ(platform::FindDialogTemplate(Launcher(), MAKEINTRESOURCE(1)), nullptr);

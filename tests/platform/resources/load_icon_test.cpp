@@ -1,7 +1,7 @@
 // LoadIcon: the launcher's two icon resources, decoded from their .ico files, a fresh icon
 // object at each call; and the system's shared built-in icons.
 
-#include <gtest/gtest.h>
+#include "platform/user/load_icon.h"
 
 #include <array>
 #include <cstdint>
@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
 #include "platform/base/values/system.h"
+#include "platform/kernel/module.h"
 #include "platform/user/icon.h"
-#include "platform/user/load_icon.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ TEST(LoadIcon, ProgramIconIsAGreyPanelOfFourButtonsOnATransparentGround)
     ASSERT_EQ(image->height, 32);
     EXPECT_EQ(image->at(0, 0), transparent);
     EXPECT_EQ(image->at(31, 31), transparent);
-    EXPECT_EQ(image->at(1, 1), white);         // the panel's lit edge
-    EXPECT_EQ(image->at(15, 15), lightGrey);   // the panel between the buttons
-    EXPECT_EQ(image->at(4, 4), 0xFF000000u);   // the first button's frame
-    EXPECT_EQ(image->at(8, 8), red);           // the first button's picture
+    EXPECT_EQ(image->at(1, 1), white);       // the panel's lit edge
+    EXPECT_EQ(image->at(15, 15), lightGrey); // the panel between the buttons
+    EXPECT_EQ(image->at(4, 4), 0xFF000000u); // the first button's frame
+    EXPECT_EQ(image->at(8, 8), red);         // the first button's picture
     DestroyIcon(icon);
 }
 
@@ -69,9 +70,9 @@ TEST(LoadIcon, ProgramWithoutIconPictureShowsWhiteLettersOnBlue)
     ASSERT_EQ(image->width, 32);
     ASSERT_EQ(image->height, 32);
     EXPECT_EQ(image->at(6, 6), darkBlue);
-    EXPECT_EQ(image->at(11, 7), white);  // top left of the M
+    EXPECT_EQ(image->at(11, 7), white); // top left of the M
     EXPECT_EQ(image->at(12, 7), darkBlue);
-    EXPECT_EQ(image->at(9, 22), white);  // bottom left of the D
+    EXPECT_EQ(image->at(9, 22), white); // bottom left of the D
     DestroyIcon(icon);
 }
 

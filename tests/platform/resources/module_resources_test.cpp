@@ -1,13 +1,14 @@
 // A module's resource scripts are read once, when first asked for; a faulty script is
 // reported on stderr with its file and line and yields nothing.
 
-#include <gtest/gtest.h>
+#include "platform/resources/module_resources.h"
 
 #include <cstring>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/kernel/module.h"
-#include "platform/resources/module_resources.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // The resource-script parser: the default styles each statement implies, the preprocessor
 // lines it understands, and the faults it reports with their file and line.
 
-#include <gtest/gtest.h>
+#include "platform/resources/resource_script_parser.h"
 
 #include <map>
 #include <string>
 #include <variant>
 
-#include "platform/resources/resource_key.h"
-#include "platform/resources/resource_script_parser.h"
-#include "platform/base/values/window_styles.h"
+#include <gtest/gtest.h>
+
 #include "platform/base/values/controls.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/resources/resource_key.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ using platform::ScriptError;
 std::variant<ResourceScript, ScriptError> Parse(const std::string& text, std::map<std::string, std::string> files = {})
 {
     files.emplace("app.ico", "");
-    return platform::ParseResourceScript("test.rc", text, [files](std::string_view name) -> std::optional<std::string_view> {
-        const auto found = files.find(std::string(name));
-        return found == files.end() ? std::nullopt : std::optional<std::string_view>(found->second);
-    });
+    return platform::ParseResourceScript("test.rc", text,
+        [files](std::string_view name) -> std::optional<std::string_view> {
+            const auto found = files.find(std::string(name));
+            return found == files.end() ? std::nullopt : std::optional<std::string_view>(found->second);
+        });
 }
 
 ResourceScript ParseOk(const std::string& text, std::map<std::string, std::string> files = {})
@@ -56,16 +58,19 @@ TEST(ResourceScriptParser, EachControlStatementGivesItsStandardClassAndDefaultSt
         {R"(LTEXT "a", 1, 0, 0, 10, 8, NOT WS_GROUP | SS_NOPREFIX)", "STATIC", WS_CHILD | WS_VISIBLE | SS_NOPREFIX},
         {R"(PUSHBUTTON "a", 1, 0, 0, 10, 8)", "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
         {R"(DEFPUSHBUTTON "a", 1, 0, 0, 10, 8)", "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {R"(PUSHBUTTON "a", 1, 0, 0, 10, 8, NOT WS_TABSTOP | WS_DISABLED)", "BUTTON", WS_CHILD | WS_VISIBLE | WS_DISABLED},
+        {R"(PUSHBUTTON "a", 1, 0, 0, 10, 8, NOT WS_TABSTOP | WS_DISABLED)", "BUTTON",
+            WS_CHILD | WS_VISIBLE | WS_DISABLED},
         {R"(AUTOCHECKBOX "a", 1, 0, 0, 10, 8)", "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
         {"EDITTEXT 1, 0, 0, 10, 8", "EDIT", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_LEFT},
         {"COMBOBOX 1, 0, 0, 10, 8", "COMBOBOX", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_SIMPLE},
-        {"COMBOBOX 1, 0, 0, 10, 8, CBS_DROPDOWN | CBS_SORT", "COMBOBOX", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_SORT},
+        {"COMBOBOX 1, 0, 0, 10, 8, CBS_DROPDOWN | CBS_SORT", "COMBOBOX",
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_SORT},
         {"LISTBOX 1, 0, 0, 10, 8", "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY},
         {"LISTBOX 1, 0, 0, 10, 8, LBS_SORT | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP", "LISTBOX",
             WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_SORT | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
         {"ICON ICON_1, 1, 0, 0", "STATIC", WS_CHILD | WS_VISIBLE | SS_ICON},
-        {R"(CONTROL "a", 1, "button", BS_AUTOCHECKBOX, 0, 0, 10, 8)", "BUTTON", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX},
+        {R"(CONTROL "a", 1, "button", BS_AUTOCHECKBOX, 0, 0, 10, 8)", "BUTTON",
+            WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX},
         {R"(CONTROL "a", 1, "Listbox", 0x00A00001L, 0, 0, 10, 8)", "LISTBOX", WS_CHILD | WS_VISIBLE | 0x00A00001},
         {R"(CONTROL "a", 1, MyClass, 7, 0, 0, 10, 8)", "MyClass", WS_CHILD | WS_VISIBLE | 7},
     };
@@ -116,7 +121,8 @@ BEGIN
 END
 MainIcon ICON "app.ico"
 )",
-        {{"ids.h", "#define IDD_MAIN 7\n#define IDC_GO 0x65\n#define IDC_STATIC -1\n#define MY_STYLE WS_DISABLED | 1\n"}});
+        {{"ids.h",
+            "#define IDD_MAIN 7\n#define IDC_GO 0x65\n#define IDC_STATIC -1\n#define MY_STYLE WS_DISABLED | 1\n"}});
     ASSERT_EQ(script.dialogs.count(platform::ResourceKey(WORD{7})), 1u);
     const auto& items = script.dialogs.at(platform::ResourceKey(WORD{7})).items;
     ASSERT_EQ(items.size(), 2u);

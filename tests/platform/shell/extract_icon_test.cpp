@@ -2,6 +2,8 @@
 // counts checked against wrestool, the image chosen for each icon and its pixels, every depth,
 // PNG inside icons, pictures, host programs, the search for bare names and the parse cache.
 
+#include "platform/shell/extract_icon.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shell/extract_icon.h"
 #include "platform/user/icon.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
@@ -116,17 +117,21 @@ struct PixelCase {
 };
 
 // The pictures drawn by make_fixtures.py, as they must come out at 32 x 32.
-const Pixel transparent {0, 0, 0x00000000};
-const std::vector<Pixel> quadrantPixels {{0, 0, 0xFF000000}, {15, 15, 0xFF000000}, {16, 0, 0xFFFFFFFF}, {31, 31, 0xFFFFFFFF}};
-const std::vector<Pixel> stripePixels {transparent, {7, 7, 0}, {0, 8, 0xFFFF0000}, {9, 9, 0xFF00FF00}, {17, 9, 0xFF0000FF}, {25, 0, 0xFFFFFF00}};
-const std::vector<Pixel> gridPixels {{5, 7, 0xFF203080}, {31, 31, 0xFFF0F080}, {0, 0, 0xFF000080}};
-const std::vector<Pixel> gradientPixels {{5, 7, 0xFF283840}, {31, 0, 0xFFF80040}, {0, 31, 0xFF00F840}};
-const std::vector<Pixel> fadingPixels {{16, 3, 0x80204060}, {31, 31, 0xF8204060}, {1, 0, 0x08204060}};
-const std::vector<Pixel> halvesPixels {{0, 0, 0xFFC02020}, {15, 31, 0xFFC02020}, {16, 0, 0xFF2020C0}, {31, 31, 0xFF2020C0}};
+const Pixel transparent{0, 0, 0x00000000};
+const std::vector<Pixel> quadrantPixels{{0, 0, 0xFF000000}, {15, 15, 0xFF000000}, {16, 0, 0xFFFFFFFF},
+    {31, 31, 0xFFFFFFFF}};
+const std::vector<Pixel> stripePixels{transparent, {7, 7, 0}, {0, 8, 0xFFFF0000}, {9, 9, 0xFF00FF00},
+    {17, 9, 0xFF0000FF}, {25, 0, 0xFFFFFF00}};
+const std::vector<Pixel> gridPixels{{5, 7, 0xFF203080}, {31, 31, 0xFFF0F080}, {0, 0, 0xFF000080}};
+const std::vector<Pixel> gradientPixels{{5, 7, 0xFF283840}, {31, 0, 0xFFF80040}, {0, 31, 0xFF00F840}};
+const std::vector<Pixel> fadingPixels{{16, 3, 0x80204060}, {31, 31, 0xF8204060}, {1, 0, 0x08204060}};
+const std::vector<Pixel> halvesPixels{{0, 0, 0xFFC02020}, {15, 31, 0xFFC02020}, {16, 0, 0xFF2020C0},
+    {31, 31, 0xFF2020C0}};
 // sizes.ico: 16, 32 (1 bit), 32 (32 bits with alpha) and 48 pixels; the deep 32 x 32 one is chosen.
-const std::vector<Pixel> sizesPixels {{0, 0, 0xFF00FF00}, {15, 15, 0xFF00FF00}, {20, 20, 0x80008000}, {31, 0, 0x80008000}};
+const std::vector<Pixel> sizesPixels{{0, 0, 0xFF00FF00}, {15, 15, 0xFF00FF00}, {20, 20, 0x80008000},
+    {31, 0, 0x80008000}};
 // near.ico: 24 and 64 pixels; the 24-pixel image is the nearer and is enlarged.
-const std::vector<Pixel> nearPixels {{0, 0, 0xFF00FFFF}, {31, 31, 0xFF00FFFF}, {16, 16, 0xFF00FFFF}};
+const std::vector<Pixel> nearPixels{{0, 0, 0xFF00FFFF}, {31, 31, 0xFF00FFFF}, {16, 16, 0xFF00FFFF}};
 
 void PrintTo(const PixelCase& param, std::ostream* out) { *out << param.file << " icon " << param.index; }
 
@@ -151,26 +156,23 @@ TEST_P(ExtractIconPixels, ChosenImageComesOutAt32By32WithItsColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ExtractIconPixels,
-    testing::Values(
-        PixelCase {"icons64.dll", 0, "Depth1", quadrantPixels},
-        PixelCase {"icons64.dll", 1, "Depth4WithMask", stripePixels},
-        PixelCase {"icons64.dll", 2, "Depth8", gridPixels},
-        PixelCase {"icons64.dll", 3, "Depth24WithMask", gradientPixels},
-        PixelCase {"icons64.dll", 4, "Depth32Alpha", fadingPixels},
-        PixelCase {"icons64.dll", 5, "Png256InPe", halvesPixels},
-        PixelCase {"icons64.dll", 6, "MultiSizeInPe", sizesPixels},
-        PixelCase {"icons64.dll", 7, "NearestSizeInPe", nearPixels},
-        PixelCase {"icons32.exe", 0, "Pe32NamedGroupFirst", sizesPixels},
-        PixelCase {"icons32.exe", 1, "Pe32NumberedGroup", stripePixels},
-        PixelCase {"icons16.dll", 0, "NeMultiSize", sizesPixels},
-        PixelCase {"icons16.dll", 1, "NeNamedGroupInTableOrder", quadrantPixels},
-        PixelCase {"icons16.dll", 2, "NeDepth4", stripePixels},
-        PixelCase {"sizes.ico", 0, "IcoExactSizeDeepestColour", sizesPixels},
-        PixelCase {"near.ico", 0, "IcoNearestSize", nearPixels},
-        PixelCase {"png256.ico", 0, "IcoPng256", halvesPixels},
-        PixelCase {"picture.png", 0, "PngFile", stripePixels},
-        PixelCase {"picture.xpm", 0, "XpmFile", stripePixels},
-        PixelCase {"picture.svg", 0, "SvgFile", {{0, 0, 0xFFFF0000}, {8, 8, 0xFFFF0000}, {24, 24, 0xFF0000FF}, {31, 0, 0xFF0000FF}}}),
+    testing::Values(PixelCase{"icons64.dll", 0, "Depth1", quadrantPixels},
+        PixelCase{"icons64.dll", 1, "Depth4WithMask", stripePixels}, PixelCase{"icons64.dll", 2, "Depth8", gridPixels},
+        PixelCase{"icons64.dll", 3, "Depth24WithMask", gradientPixels},
+        PixelCase{"icons64.dll", 4, "Depth32Alpha", fadingPixels},
+        PixelCase{"icons64.dll", 5, "Png256InPe", halvesPixels},
+        PixelCase{"icons64.dll", 6, "MultiSizeInPe", sizesPixels},
+        PixelCase{"icons64.dll", 7, "NearestSizeInPe", nearPixels},
+        PixelCase{"icons32.exe", 0, "Pe32NamedGroupFirst", sizesPixels},
+        PixelCase{"icons32.exe", 1, "Pe32NumberedGroup", stripePixels},
+        PixelCase{"icons16.dll", 0, "NeMultiSize", sizesPixels},
+        PixelCase{"icons16.dll", 1, "NeNamedGroupInTableOrder", quadrantPixels},
+        PixelCase{"icons16.dll", 2, "NeDepth4", stripePixels},
+        PixelCase{"sizes.ico", 0, "IcoExactSizeDeepestColour", sizesPixels},
+        PixelCase{"near.ico", 0, "IcoNearestSize", nearPixels}, PixelCase{"png256.ico", 0, "IcoPng256", halvesPixels},
+        PixelCase{"picture.png", 0, "PngFile", stripePixels}, PixelCase{"picture.xpm", 0, "XpmFile", stripePixels},
+        PixelCase{"picture.svg", 0, "SvgFile",
+            {{0, 0, 0xFFFF0000}, {8, 8, 0xFFFF0000}, {24, 24, 0xFF0000FF}, {31, 0, 0xFF0000FF}}}),
     [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.what); });
 
 TEST(ExtractIconFiles, GarbageTruncatedAndOtherFilesHaveNoIcons)
@@ -178,7 +180,7 @@ TEST(ExtractIconFiles, GarbageTruncatedAndOtherFilesHaveNoIcons)
     const ScratchDirectory scratch;
     const std::string module = ReadTextFile(Fixture("icons64.dll"));
     const std::string icon = ReadTextFile(Fixture("sizes.ico"));
-    const std::vector<std::pair<std::string, std::string>> files {
+    const std::vector<std::pair<std::string, std::string>> files{
         {"empty.ico", ""},
         {"text.txt", "just some words\n"},
         {"garbage.dll", std::string("MZ") + std::string(200, '\xEE')},
@@ -209,7 +211,7 @@ std::string OneImageIco(std::uint32_t argb, bool maskBit, std::uint32_t listedSi
     AppendLittleEndian(bytes, 0, 2);
     AppendLittleEndian(bytes, 1, 2);
     AppendLittleEndian(bytes, 1, 2);
-    bytes += std::string {char(side), char(side), 0, 0};
+    bytes += std::string{char(side), char(side), 0, 0};
     AppendLittleEndian(bytes, 1, 2);
     AppendLittleEndian(bytes, 32, 2);
     AppendLittleEndian(bytes, listedSize, 4);
@@ -243,7 +245,7 @@ TEST(ExtractIconFiles, BlankLyingAndUnreadableFilesHaveNoIconsAndCountAsExtracte
 {
     const ScratchDirectory scratch;
     const std::string complete = OneImageIco(0xFFC02020, false, trueImageSize);
-    const std::vector<std::pair<std::string, std::string>> files {
+    const std::vector<std::pair<std::string, std::string>> files{
         {"complete.ico", complete},
         {"transparent.ico", OneImageIco(0x00C02020, true, trueImageSize)},
         {"claims-4-gib.ico", OneImageIco(0xFFC02020, false, 0xFFFFFFF0u)},
@@ -252,8 +254,8 @@ TEST(ExtractIconFiles, BlankLyingAndUnreadableFilesHaveNoIconsAndCountAsExtracte
     for (const auto& [name, content] : files)
         WriteTextFile(scratch.path() / name, content);
     ASSERT_EQ(::mkfifo((scratch / "fifo.ico").c_str(), 0600), 0);
-    const std::vector<std::pair<std::string, std::uintptr_t>> expected {
-        {"complete.ico", 1}, {"transparent.ico", 0}, {"claims-4-gib.ico", 0}, {"cut-in-mask.ico", 0}, {"fifo.ico", 0}};
+    const std::vector<std::pair<std::string, std::uintptr_t>> expected{{"complete.ico", 1}, {"transparent.ico", 0},
+        {"claims-4-gib.ico", 0}, {"cut-in-mask.ico", 0}, {"fifo.ico", 0}};
     for (const auto& [name, count] : expected) {
         EXPECT_EQ(IconCount(scratch / name), count) << name;
         for (UINT index = 0; index < 2; ++index) {
@@ -265,7 +267,7 @@ TEST(ExtractIconFiles, BlankLyingAndUnreadableFilesHaveNoIconsAndCountAsExtracte
 
 long PeakResidentKilobytes()
 {
-    rusage usage {};
+    rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -273,7 +275,7 @@ long PeakResidentKilobytes()
 TEST(ExtractIconFiles, HugeSparseFileIsReadOnlyWhereItsDirectoriesPoint)
 {
     const ScratchDirectory scratch;
-    constexpr off_t gibibyte = off_t {1} << 30;
+    constexpr off_t gibibyte = off_t{1} << 30;
     WriteTextFile(scratch.path() / "huge.exe", "MZ");
     fs::copy_file(Fixture("icons64.dll"), scratch.path() / "huge.dll");
     for (const char* name : {"huge.exe", "huge.dll"})
@@ -319,7 +321,7 @@ TEST(ExtractIconCache, UnchangedFileIsNotParsedAgain)
     // Same size, same modification time, same inode: the kept parse answers, even for icons
     // not asked for before.
     WriteTextFile(file, std::string(static_cast<std::size_t>(before.st_size), '\0'));
-    const timespec times[2] {before.st_atim, before.st_mtim};
+    const timespec times[2]{before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     EXPECT_EQ(IconCount(file), 8u);
     const ExtractedIcon icon(file, 7);

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+#include <gtest/gtest.h>
 
 #include "platform/shell/extract_icon.h"
 #include "platform/user/icon.h"
@@ -79,7 +78,8 @@ TEST(HostProgramIcon, DesktopEntryStartingTheProgramByBaseNameNamesAThemeIcon)
     const ScratchDirectory scratch;
     const EnvironmentOverride home("XDG_DATA_HOME", scratch / "data");
     const auto program = MakeProgram(scratch, "kelvane-test-sample-tool");
-    WriteDesktopEntry(scratch.path() / "data", "sample", "Exec=kelvane-test-sample-tool %U\nIcon=" + themedName + ".png\n");
+    WriteDesktopEntry(scratch.path() / "data", "sample",
+        "Exec=kelvane-test-sample-tool %U\nIcon=" + themedName + ".png\n");
     EXPECT_EQ(IconCount(program), 1u);
 }
 

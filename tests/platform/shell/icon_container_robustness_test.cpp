@@ -22,7 +22,7 @@ using Bytes = std::vector<std::byte>;
 Bytes ReadFixture(const std::string& name)
 {
     std::ifstream input(std::filesystem::path(TEST_SOURCE_DIR) / "fixtures" / "icons" / name, std::ios::binary);
-    const std::string text {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     Bytes bytes(text.size());
     std::transform(text.begin(), text.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
     return bytes;
@@ -36,10 +36,7 @@ std::size_t ParseAndDecode(const Bytes& bytes)
 
 class IconContainerDamage : public testing::TestWithParam<const char*> {};
 
-TEST_P(IconContainerDamage, WholeFileHasItsIcons)
-{
-    EXPECT_GT(ParseAndDecode(ReadFixture(GetParam())), 0u);
-}
+TEST_P(IconContainerDamage, WholeFileHasItsIcons) { EXPECT_GT(ParseAndDecode(ReadFixture(GetParam())), 0u); }
 
 TEST_P(IconContainerDamage, EveryPrefixParsesSafely)
 {

@@ -1,12 +1,12 @@
 // Fitting icon pictures into the icon square: proportions kept, whole-factor enlarging repeats
 // pixels, and reducing averages by area weighted by alpha, so transparency does not darken.
 
+#include "platform/iconformat/icon_scaling.h"
+
 #include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include "platform/iconformat/icon_scaling.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::uint32_t white = 0xFFFFFFFF;
 
 platform::Image Picture(int width, int height, std::vector<std::uint32_t> pixels)
 {
-    return platform::Image {width, height, std::move(pixels)};
+    return platform::Image{width, height, std::move(pixels)};
 }
 
 TEST(IconScaling, WidePictureIsFittedWithTransparentMargins)

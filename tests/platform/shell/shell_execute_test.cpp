@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/shell/program_start.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/shell/program_start.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
-              return platform::StartResult { answer, answer > 32 ? "" : "why" };
+              return platform::StartResult{answer, answer > 32 ? "" : "why"};
           });
 };
 
@@ -49,10 +49,10 @@ TEST_F(ShellExecuteRequest, HandsOverTheProgramAsNamedWithItsArgumentsAndDirecto
     EXPECT_EQ(launch("PROG.EXE", " /X", "/work/dir"), 42U);
     EXPECT_EQ(codeOf(ShellExecute(nullptr, "open", "C:\\README.TXT", nullptr, nullptr, SW_SHOW)), 42U);
 
-    const std::vector<platform::ProgramStart> expected {
-        { "C:\\WINDOWS\\NOTEPAD.EXE", { "README.TXT" }, "" },
-        { "PROG.EXE", { "/X" }, "/work/dir" },
-        { "C:\\README.TXT", {}, "" },
+    const std::vector<platform::ProgramStart> expected{
+        {"C:\\WINDOWS\\NOTEPAD.EXE", {"README.TXT"}, ""},
+        {"PROG.EXE", {"/X"}, "/work/dir"},
+        {"C:\\README.TXT", {}, ""},
     };
     EXPECT_EQ(starts, expected);
 }
@@ -76,11 +76,11 @@ TEST_F(ShellExecuteRequest, AFailedStartWritesOneLineToStandardError)
         std::string line;
     };
     const Case cases[] = {
-        { "/usr/bin/prog", "don't stop", "/usr/bin/prog don't stop" },
-        { "/opt/my app/run", " -v \"a b\"", "\"/opt/my app/run\" -v \"a b\"" },
-        { "/opt/my\tapp", nullptr, "\"/opt/my\tapp\"" },
-        { "", "x", " x" },
-        { "prog", "two\nlines", "prog two\\nlines" },
+        {"/usr/bin/prog", "don't stop", "/usr/bin/prog don't stop"},
+        {"/opt/my app/run", " -v \"a b\"", "\"/opt/my app/run\" -v \"a b\""},
+        {"/opt/my\tapp", nullptr, "\"/opt/my\tapp\""},
+        {"", "x", " x"},
+        {"prog", "two\nlines", "prog two\\nlines"},
     };
     answer = SE_ERR_FNF;
     for (const Case& c : cases) {
@@ -122,8 +122,8 @@ protected:
             fields.push_back(text.substr(start, end - start));
         if (fields.size() < 4)
             return std::nullopt;
-        return LaunchRecord { fields[0], std::stoi(fields[1]), std::stoi(fields[2]), fields[3],
-            Arguments(fields.begin() + 4, fields.end()) };
+        return LaunchRecord{fields[0], std::stoi(fields[1]), std::stoi(fields[2]), fields[3],
+            Arguments(fields.begin() + 4, fields.end())};
     }
 
     std::string canonicalScratch() const { return fs::canonical(scratch.path()).string(); }
@@ -138,8 +138,8 @@ protected:
     const std::string recordFile = scratch / "record";
     const std::string windowsDirectory = scratch / "windows";
     const std::string recorder = TEST_PROGRAMS_DIR "/record_launch";
-    EnvironmentOverride recordTo { "RECORD_LAUNCH_FILE", recordFile };
-    EnvironmentOverride windir { "WINDIR", windowsDirectory };
+    EnvironmentOverride recordTo{"RECORD_LAUNCH_FILE", recordFile};
+    EnvironmentOverride windir{"WINDIR", windowsDirectory};
 };
 
 TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirectory)
@@ -149,7 +149,7 @@ TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirecto
 
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->arguments, (Arguments { "a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f" }));
+    EXPECT_EQ(record->arguments, (Arguments{"a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f"}));
     EXPECT_EQ(record->directory, canonicalScratch());
     EXPECT_NE(record->parent, ::getpid());
     EXPECT_NE(record->session, ::getsid(0));
@@ -178,7 +178,7 @@ TEST_F(ShellExecuteRun, FindsABareProgramNameInTheDirectoryItRunsIn)
     ASSERT_GT(launch("prog", "x", work), 32U);
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->arguments, Arguments { "x" });
+    EXPECT_EQ(record->arguments, Arguments{"x"});
 }
 
 TEST_F(ShellExecuteRun, ReportsWhyAStartFailed)
@@ -196,14 +196,14 @@ TEST_F(ShellExecuteRun, ReportsWhyAStartFailed)
         std::string reason;
     };
     const FailureCase cases[] = {
-        { scratch / "missing", "", SE_ERR_FNF, (scratch / "missing") + ": No such file or directory" },
-        { plainFile + "/below", "", SE_ERR_FNF, plainFile + "/below: Not a directory" },
-        { "no-such-program-anywhere", "", SE_ERR_FNF, "no-such-program-anywhere: No such file or directory" },
-        { "", "", SE_ERR_FNF, "the command line names no program" },
-        { recorder, scratch / "no-such-directory", SE_ERR_PNF,
-            "working directory " + (scratch / "no-such-directory") + ": No such file or directory" },
-        { recorder, plainFile, SE_ERR_PNF, "working directory " + plainFile + ": Not a directory" },
-        { notAProgram, "", ERROR_BAD_FORMAT, notAProgram + ": Exec format error" },
+        {scratch / "missing", "", SE_ERR_FNF, (scratch / "missing") + ": No such file or directory"},
+        {plainFile + "/below", "", SE_ERR_FNF, plainFile + "/below: Not a directory"},
+        {"no-such-program-anywhere", "", SE_ERR_FNF, "no-such-program-anywhere: No such file or directory"},
+        {"", "", SE_ERR_FNF, "the command line names no program"},
+        {recorder, scratch / "no-such-directory", SE_ERR_PNF,
+            "working directory " + (scratch / "no-such-directory") + ": No such file or directory"},
+        {recorder, plainFile, SE_ERR_PNF, "working directory " + plainFile + ": Not a directory"},
+        {notAProgram, "", ERROR_BAD_FORMAT, notAProgram + ": Exec format error"},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.file + " in " + failure.directory);
@@ -225,7 +225,7 @@ TEST_F(ShellExecuteRun, OpensADocumentWithTheProgramItsExtensionIsAssociatedWith
     ASSERT_GT(launch("notes.REC", "ignored", scratch.path().string()), 32U);
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->arguments, Arguments { document });
+    EXPECT_EQ(record->arguments, Arguments{document});
     EXPECT_EQ(record->directory, canonicalScratch());
 }
 
@@ -249,17 +249,17 @@ TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath
     fs::create_directory(tools);
 
     {
-        EnvironmentOverride path { "PATH", tools };
+        EnvironmentOverride path{"PATH", tools};
         testing::internal::CaptureStderr();
         EXPECT_EQ(launch(document, "", ""), SE_ERR_NOASSOC);
         EXPECT_NE(testing::internal::GetCapturedStderr().find("xdg-open is not on PATH"), std::string::npos);
     }
     fs::create_symlink(recorder, tools + "/xdg-open");
-    EnvironmentOverride path { "PATH", tools };
+    EnvironmentOverride path{"PATH", tools};
     ASSERT_GT(launch(document, "", ""), 32U);
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->arguments, Arguments { document });
+    EXPECT_EQ(record->arguments, Arguments{document});
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 // The drop-down combo box: its list and edit field through the standard messages, and its
 // notifications: CBN_SELCHANGE comes for the user's choices only, never for the program's.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
@@ -57,7 +57,10 @@ protected:
     }
     void TearDown() override { DestroyWindow(dialog); }
 
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return SendMessage(box, message, wParam, lParam); }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendMessage(box, message, wParam, lParam);
+    }
     LRESULT SendText(UINT message, WPARAM wParam, const char* text)
     {
         return Send(message, wParam, reinterpret_cast<LPARAM>(text));

@@ -2,16 +2,16 @@
 // positions in lParam, EN_CHANGE reports the user's edits, and a field without automatic
 // scrolling takes no more than it can show.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
@@ -101,10 +101,9 @@ TEST_F(Edit, SetSelTakesTheStartInTheLowWordAndTheEndInTheHighWord)
         DWORD selection;
     };
     const Case cases[] = {
-        {0, 0xFFFF, MAKELONG(0, 10)}, // all
-        {10, 0, MAKELONG(0, 10)},     // the length and 0: all, as the installer asks
-        {3, 6, MAKELONG(3, 6)},
-        {2, 99, MAKELONG(2, 10)},     // an end beyond the text is its end
+        {0, 0xFFFF, MAKELONG(0, 10)},                     // all
+        {10, 0, MAKELONG(0, 10)},                         // the length and 0: all, as the installer asks
+        {3, 6, MAKELONG(3, 6)}, {2, 99, MAKELONG(2, 10)}, // an end beyond the text is its end
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SendMessage(Field(IdcWorkDir), EM_SETSEL, 0, MAKELPARAM(c.start, c.end)), TRUE);

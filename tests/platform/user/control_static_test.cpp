@@ -2,20 +2,21 @@
 // as their style says, filled rectangles, frames and icons; a program that subclasses one
 // paints it instead.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/system.h"
+#include "platform/base/values/window_commands.h"
 #include "platform/gdi/dialog_font.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/window_surface.h"
 #include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/system.h"
-#include "platform/base/values/message_boxes.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/icon.h"
@@ -27,7 +28,6 @@
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 #include "tests/support/message_pump.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 
@@ -190,8 +190,8 @@ TEST_F(Static, ASubclassedStaticPaintsItsOwnWay)
 {
     const HWND label = GetDlgItem(dialog, IdcIconCount);
     SetWindowText(label, "7");
-    originalStaticProcedure =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtr(label, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&PaintBlack)));
+    originalStaticProcedure
+        = reinterpret_cast<WNDPROC>(SetWindowLongPtr(label, GWL_WNDPROC, reinterpret_cast<std::intptr_t>(&PaintBlack)));
     Repaint(label);
     const platform::Image pixels = PixelsOf(label);
     EXPECT_EQ(InkOf(pixels).pixels, pixels.width * pixels.height) << "only the subclass painted";

@@ -1,14 +1,14 @@
 // Reaching a dialog's controls by identifier: numbers shown the 16-bit way, read back, and
 // check marks.
 
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
 #include "platform/base/values/controls.h"
+#include "platform/base/values/messages.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"

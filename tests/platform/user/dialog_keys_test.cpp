@@ -2,20 +2,20 @@
 // walk the tab stops, Enter runs the default (or focused) push button, Esc is IDCANCEL, and
 // mnemonics choose controls; a minimised dialog leaves its keys to its desktop icon.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
@@ -95,8 +95,8 @@ TEST_F(DialogKeys, TabAndShiftTabWalkTheTabStopsInTemplateOrderSkippingDisabledO
     ASSERT_EQ(FocusedId(), IdcProgram) << "WM_INITDIALOG returned TRUE: the first tab stop has the focus";
     EnableWindow(Item(IdcModify), FALSE);
     EnableWindow(Item(IdcDropFiles), FALSE);
-    const std::vector<int> forward = {IdcBrowse, IdcWorkDir, IdcTitle, IDOK, IdcAdd, IdcDelete, IdcHelp, IdcIcon,
-        IdcProgram};
+    const std::vector<int> forward
+        = {IdcBrowse, IdcWorkDir, IdcTitle, IDOK, IdcAdd, IdcDelete, IdcHelp, IdcIcon, IdcProgram};
     for (const int id : forward) {
         Press(VK_TAB);
         EXPECT_EQ(FocusedId(), id);
@@ -143,9 +143,8 @@ TEST_F(DialogKeys, EnterRunsTheDefaultButtonOrTheFocusedPushButtonAndEscIsCancel
 
 TEST_F(DialogKeys, TheFocusedPushButtonWearsTheDefaultBorderInsteadOfTheTemplatesDefault)
 {
-    const auto isDefault = [&](int id) {
-        return (GetWindowLong(Item(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-    };
+    const auto isDefault
+        = [&](int id) { return (GetWindowLong(Item(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
     EXPECT_TRUE(isDefault(IDOK));
     SetFocus(Item(IdcHelp));
     EXPECT_TRUE(isDefault(IdcHelp));

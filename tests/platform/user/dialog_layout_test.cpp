@@ -2,19 +2,20 @@
 // rectangles: dialog units come from the template's font, measured here through the dialog's
 // own device context.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/base/values/controls.h"
+#include "platform/base/values/gdi.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/controls.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"
@@ -22,7 +23,6 @@
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "tests/support/plain_window.h"
-#include "platform/base/values/gdi.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // A modal dialog: DialogBox disables the owner, keeps every other window working through its
 // own message loop, and returns what EndDialog was given once the dialog is gone.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "launcher/resources/kelvane_resources.h"
-#include "platform/kernel/module.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
-#include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
@@ -28,7 +28,7 @@ HINSTANCE Launcher() { return platform::RegisterModule({"/opt/test/kelvane", Kel
 
 constexpr UINT Probe = WM_USER + 7;
 
-std::function<void()> onProbe;      // what the other window does when it is probed
+std::function<void()> onProbe; // what the other window does when it is probed
 std::function<BOOL(HWND, UINT, WPARAM)> dialogBehaviour;
 
 LRESULT OtherProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,13 +1,14 @@
 // Menu items: the standard system menu of a window, items inserted by position, greyed by
 // command or position, and read back.
+#include "platform/user/menu.h"
+
 #include <array>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/base/values/window_styles.h"
 #include "platform/base/values/window_commands.h"
-#include "platform/user/menu.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
@@ -25,8 +26,8 @@ protected:
         windowClass.lpfnWndProc = &DefWindowProc;
         windowClass.lpszClassName = "MenuTest";
         RegisterClass(&windowClass);
-        window = CreateWindow("MenuTest", "menus", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
-            nullptr, nullptr, nullptr);
+        window = CreateWindow("MenuTest", "menus", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr, nullptr, nullptr,
+            nullptr);
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override { DestroyWindow(window); }
@@ -46,9 +47,9 @@ TEST_F(Menus, SystemMenuHoldsTheStandardWindowCommands)
     const HMENU menu = GetSystemMenu(window, FALSE);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(GetSystemMenu(window, FALSE), menu) << "one menu per window, kept";
-    const std::array<std::pair<UINT, const char*>, 7> expected{{{SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"},
-        {SC_SIZE, "&Size"}, {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, ""},
-        {SC_CLOSE, "&Close\tAlt+F4"}}};
+    const std::array<std::pair<UINT, const char*>, 7> expected{
+        {{SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"}, {SC_MINIMIZE, "Mi&nimize"},
+            {SC_MAXIMIZE, "Ma&ximize"}, {0, ""}, {SC_CLOSE, "&Close\tAlt+F4"}}};
     ASSERT_EQ(GetMenuItemCount(menu), 7);
     for (UINT i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(GetMenuItemID(menu, static_cast<int>(i)), expected[i].first) << i;
@@ -72,8 +73,8 @@ TEST_F(Menus, ADialogsSystemMenuOffersOnlyMoveAndClose)
 
 TEST_F(Menus, OnlyWindowsWithASystemMenuHaveOne)
 {
-    const HWND plain =
-        CreateWindow("MenuTest", "", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    const HWND plain
+        = CreateWindow("MenuTest", "", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(GetSystemMenu(plain, FALSE), nullptr);
     DestroyWindow(plain);
     EXPECT_EQ(GetSystemMenu(nullptr, FALSE), nullptr);

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host/window_surface.h"
 #include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/window_commands.h"
 #include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_commands.h"
+#include "platform/base/values/window_styles.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_queue.h"
@@ -83,8 +83,8 @@ protected:
         windowClass.lpfnWndProc = &recordingProcedure;
         windowClass.lpszClassName = "MenuTrackingTest";
         RegisterClass(&windowClass);
-        window = CreateWindow("MenuTrackingTest", "Manager", WS_POPUP | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
-            100, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        window = CreateWindow("MenuTrackingTest", "Manager", WS_POPUP | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+            200, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(window, nullptr);
         // A full window menu with three program items on top, Maximize and Size greyed.
         const HMENU menu = GetSystemMenu(window, FALSE);

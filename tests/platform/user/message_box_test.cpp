@@ -1,19 +1,20 @@
 // Message boxes and beeps: the seam that tests answer through, and the real box, which answers
 // from the keyboard and the mouse while its owner is disabled and other windows keep working.
+#include "platform/user/message_box.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/values/message_boxes.h"
+#include "platform/base/values/messages.h"
+#include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/host/canvas.h"
 #include "platform/host/window_surface.h"
-#include "platform/base/values/messages.h"
-#include "platform/base/values/window_styles.h"
-#include "platform/base/values/virtual_keys.h"
-#include "platform/base/values/message_boxes.h"
 #include "platform/user/focus.h"
-#include "platform/user/message_box.h"
 #include "platform/user/message_box_layout.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/messages.h"

@@ -48,8 +48,8 @@ protected:
         windowClass.lpfnWndProc = &recordingProcedure;
         windowClass.lpszClassName = "MessageOrderTest";
         RegisterClass(&windowClass);
-        window = CreateWindow("MessageOrderTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr, nullptr,
-            nullptr, nullptr);
+        window = CreateWindow("MessageOrderTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr, nullptr, nullptr,
+            nullptr);
         ASSERT_NE(window, nullptr);
         SetFocus(window);
         test::PumpMessages();
