@@ -12,20 +12,7 @@ artefacts=${E2E_ARTEFACTS:-$E2E_WORK/artefacts}/desktop_objects_$manager
 mkdir -p "$artefacts"
 start_x 800x600 "$manager"
 
-started=$E2E_WORK/started
-cat >"$E2E_WORK/leave-mark" <<EOF
-#!/bin/sh
-pwd >"$started"
-EOF
-chmod +x "$E2E_WORK/leave-mark"
-
-# x|y|icon index|icon file|title|command line|working directory
-cat >"$E2E_WORK/records" <<EOF
-100|100|0|$icons/icon_1.ico|Leave Mark|$E2E_WORK/leave-mark|$E2E_WORK
-300|200|-1||Dos Box|/bin/true|
-EOF
-"$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
-E2E_PIDS+=($!)
+start_sample_buttons "$button_host" "$icons"
 
 # Whether the viewable window of that name is 42x42 with its top-left corner there.
 button_at() {

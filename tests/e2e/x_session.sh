@@ -160,3 +160,22 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# Starts the test program that shows two desktop buttons: "Leave Mark" at (100, 100), whose
+# program leaves the directory it was started in in $started, and "Dos Box" at (300, 200).
+start_sample_buttons() {
+    local button_host=$1 icons=$2
+    started=$E2E_WORK/started
+    cat >"$E2E_WORK/leave-mark" <<EOF
+#!/bin/sh
+pwd >"$started"
+EOF
+    chmod +x "$E2E_WORK/leave-mark"
+    # x|y|icon index|icon file|title|command line|working directory
+    cat >"$E2E_WORK/records" <<EOF
+100|100|0|$icons/icon_1.ico|Leave Mark|$E2E_WORK/leave-mark|$E2E_WORK
+300|200|-1||Dos Box|/bin/true|
+EOF
+    "$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
+    E2E_PIDS+=($!)
+}
