@@ -30,14 +30,17 @@ for target in "${targets[@]}"; do
     "$build/fuzz-corpus/$target" "tests/fuzz/corpus/$target" >"$build/fuzz-findings/$target.log" 2>&1 &
   pids+=($!)
 done
+passed=0
 failed=0
 for i in "${!targets[@]}"; do
   if wait "${pids[$i]}"; then
+    passed=$((passed + 1))
     echo "fuzz ${targets[$i]}: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-findings/${targets[$i]}.log" | grep -o '[0-9]*$') runs, no finding"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "fuzz ${targets[$i]}: FINDING (see $build/fuzz-findings/${targets[$i]}.log)"
     tail -n 40 "$build/fuzz-findings/${targets[$i]}.log"
   fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
