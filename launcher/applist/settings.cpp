@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,11 +35,12 @@ constexpr char AcceptsFilesValue[] = "1";
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
 public:
-    explicit DecimalText(int number) { *std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr = '\0'; }
-    operator LPCSTR() const { return text_; }
+    explicit DecimalText(int number) : end_(std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr) { *end_ = '\0'; }
+    operator std::string_view() const { return {text_, end_}; }
 
 private:
     char text_[12];
+    char* end_;
 };
 
 // An entry's key: its name followed by the entry number, as "App3".
@@ -49,12 +49,15 @@ public:
     EntryKey(std::string_view name, int entry)
     {
         name.copy(text_, name.size());
-        *std::to_chars(text_ + name.size(), text_ + sizeof text_ - 1, entry).ptr = '\0';
+        end_ = std::to_chars(text_ + name.size(), text_ + sizeof text_ - 1, entry).ptr;
+        *end_ = '\0';
     }
     operator LPCSTR() const { return text_; }
+    operator std::string_view() const { return {text_, end_}; }
 
 private:
     char text_[24];
+    char* end_;
 };
 
 // The settings file's section, read or written as one run of profile calls, so that the file
@@ -105,34 +108,21 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     }
 }
 
-bool writeText(platform::ProfileSection& section, const char* name, int entry, LPCSTR value)
-{
-    return section.write(EntryKey(name, entry), value);
-}
-
-bool writeInteger(platform::ProfileSection& section, const char* name, int entry, int value)
-{
-    return writeText(section, name, entry, DecimalText(value));
-}
-
-// Writes every key of the entry, in the file's order; true when all of them were stored. An
-// entry that does not accept files has no DropFiles key, so files written before it existed
-// are saved as they were.
-bool writeEntry(platform::ProfileSection& section, int entry, const AppData& record)
+// Adds every key of the entry, in the file's order. An entry that does not accept files has no
+// DropFiles key, so files written before it existed are saved as they were.
+void addEntry(platform::ProfileEntries& entries, int entry, const AppData& record)
 {
     const POINT position = SavedButtonPosition(record);
     const auto* overlong = record.overlong ? &*record.overlong : nullptr;
-    const bool stored[] = {
-        writeText(section, "App", entry, overlong ? overlong->commandLine.c_str() : record.CommandLine),
-        writeText(section, "WorkDir", entry, overlong ? overlong->workDir.c_str() : record.WorkDir),
-        writeText(section, "Title", entry, record.Title),
-        writeInteger(section, "ButtonX", entry, position.x),
-        writeInteger(section, "ButtonY", entry, position.y),
-        writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
-        writeInteger(section, "IconIndex", entry, record.IconIndex),
-        !record.DropFiles || writeText(section, "DropFiles", entry, AcceptsFilesValue),
-    };
-    return std::ranges::all_of(stored, std::identity{});
+    entries.add(EntryKey("App", entry), overlong ? overlong->commandLine.c_str() : record.CommandLine);
+    entries.add(EntryKey("WorkDir", entry), overlong ? overlong->workDir.c_str() : record.WorkDir);
+    entries.add(EntryKey("Title", entry), record.Title);
+    entries.add(EntryKey("ButtonX", entry), DecimalText(position.x));
+    entries.add(EntryKey("ButtonY", entry), DecimalText(position.y));
+    entries.add(EntryKey("IconFile", entry), overlong ? overlong->iconFile.c_str() : record.IconFile);
+    entries.add(EntryKey("IconIndex", entry), DecimalText(record.IconIndex));
+    if (record.DropFiles)
+        entries.add(EntryKey("DropFiles", entry), AcceptsFilesValue);
 }
 
 // One box for a save that failed: nothing of it reached the file, and why.
@@ -179,12 +169,17 @@ int LoadSettings(HWND manager)
 
 void SaveSettings(HWND manager)
 {
-    // One save is one burst: a refused write drops all of it, so the file is the old one or the
-    // new one, and the user hears of a failure once.
+    // One save is one change of the section: a value that cannot be stored drops all of it, so
+    // the file is the old one or the new one, and the user hears of a failure once.
+    platform::ProfileEntries entries;
+    constexpr std::size_t keysPerEntry = 8;
+    constexpr std::size_t typicalEntryText = 256;
+    const auto count = static_cast<std::size_t>(AppList->Count());
+    entries.reserve(count * keysPerEntry, count * typicalEntryText);
+    for (LONG slot = 0; slot < AppList->Count(); ++slot)
+        addEntry(entries, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)));
     auto section = applicationsSection();
-    bool stored = section.erase();
-    for (LONG slot = 0; stored && slot < AppList->Count(); ++slot)
-        stored = writeEntry(section, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)));
+    section.replace(std::move(entries));
     const int failure = section.finish();
     if (failure)
         tellSaveFailed(manager, failure);

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/kernel/profile_syntax.h"
+
 namespace platform {
 namespace {
 
@@ -12,12 +14,10 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view lf = "\n";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::size_t firstNonBlank(std::string_view text)
 {
     std::size_t at = 0;
-    while (at < text.size() && isBlank(text[at]))
+    while (at < text.size() && IsProfileBlank(text[at]))
         ++at;
     return at;
 }
@@ -25,9 +25,9 @@ std::size_t firstNonBlank(std::string_view text)
 // The first and one-past-last positions of text[from, to) without surrounding blanks.
 std::pair<std::size_t, std::size_t> trimmedRange(std::string_view text, std::size_t from, std::size_t to)
 {
-    while (from < to && isBlank(text[from]))
+    while (from < to && IsProfileBlank(text[from]))
         ++from;
-    while (to > from && isBlank(text[to - 1]))
+    while (to > from && IsProfileBlank(text[to - 1]))
         --to;
     return {from, to};
 }
@@ -116,14 +116,14 @@ void ProfileFile::parse()
 
 void ProfileFile::indexKeys(Section& section)
 {
-    // Indexed once the section's lines are known, so the index is made at its final size in one go.
-    section.keys.clear();
-    section.keys.reserve(section.lines.size());
+    // Indexed once the section's lines are known, so the index is made in one pass.
+    std::vector<ProfileNameIndex::Named> keys;
+    keys.reserve(section.lines.size());
     for (std::uint32_t at = 0; at < section.lines.size(); ++at) {
         if (section.lines[at].isEntry)
-            section.keys.insertIfAbsent(section.lines[at].key(), at,
-                [&section](std::uint32_t i) { return section.lines[i].key(); });
+            keys.push_back({ProfileNameIndex::hash(section.lines[at].key()), at});
     }
+    section.keys.assign(std::move(keys), [&section](std::uint32_t at) { return section.lines[at].key(); });
 }
 
 void ProfileFile::addLine(Section& section, std::string_view text, std::size_t firstNonBlank)
@@ -189,20 +189,33 @@ std::size_t ProfileFile::sectionSize(const Section& section) const
     return size + section.trailingBlankLines * newline_.size();
 }
 
-std::optional<std::size_t> ProfileFile::sectionEndingTheText() const
+std::optional<std::size_t> ProfileFile::sectionEndingTheText(std::string_view leftOut) const
 {
     for (auto at = sections_.size(); at-- > 0;) {
         const auto& section = sections_[at];
-        if (!section.erased && (!section.header.empty() || !section.lines.empty() || section.trailingBlankLines > 0))
+        const bool leftOutByName
+            = !leftOut.empty() && !section.header.empty() && ProfileNameIndex::sameName(section.name(), leftOut);
+        if (!section.erased && !leftOutByName
+            && (!section.header.empty() || !section.lines.empty() || section.trailingBlankLines > 0))
             return at;
     }
     return std::nullopt;
 }
 
-bool ProfileFile::needsBlankLineBeforeNewSection() const
+bool ProfileFile::needsBlankLineBeforeNewSection(std::string_view leftOut) const
 {
-    const auto last = sectionEndingTheText();
+    const auto last = sectionEndingTheText(leftOut);
     return last && sections_[*last].trailingBlankLines == 0;
+}
+
+std::size_t ProfileFile::sizeOfSectionsNamed(std::string_view name) const
+{
+    std::size_t size = 0;
+    for (const auto& section : sections_) {
+        if (!section.erased && !section.header.empty() && ProfileNameIndex::sameName(section.name(), name))
+            size += sectionSize(section);
+    }
+    return size;
 }
 
 std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) const
@@ -241,16 +254,22 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
         edit.sizeAfter = size_ - removed;
         return edit;
     }
-    case ProfileChange::Kind::eraseSection: {
+    case ProfileChange::Kind::eraseSection:
         if (!edit.section)
             return std::nullopt;
-        std::size_t removed = 0;
-        for (const auto& section : sections_) {
-            if (!section.erased && !section.header.empty()
-                && ProfileNameIndex::sameName(section.name(), change.section))
-                removed += sectionSize(section);
+        edit.sizeAfter = size_ - sizeOfSectionsNamed(change.section);
+        return edit;
+    case ProfileChange::Kind::replaceSection: {
+        const auto& entries = *change.entries;
+        if (entries.empty()) {
+            if (!edit.section)
+                return std::nullopt;
+            edit.sizeAfter = size_ - sizeOfSectionsNamed(change.section);
+            return edit;
         }
-        edit.sizeAfter = size_ - removed;
+        const auto blankLine = needsBlankLineBeforeNewSection(change.section) ? newline_.size() : 0;
+        edit.sizeAfter = size_ - (edit.section ? sizeOfSectionsNamed(change.section) : 0) + blankLine
+            + lineSize(change.section.size() + 2) + entries.textSize() + entries.size() * newline_.size();
         return edit;
     }
     }
@@ -289,15 +308,51 @@ void ProfileFile::apply(const Edit& edit)
         break;
     }
     case ProfileChange::Kind::eraseSection:
-        lastSectionLookup_.reset();
-        sectionIndex_.erase(change.section, [this](std::uint32_t at) { return sections_[at].name(); });
-        for (auto& section : sections_) {
-            if (!section.header.empty() && ProfileNameIndex::sameName(section.name(), change.section))
-                section.erased = true;
-        }
+        eraseSectionsNamed(change.section);
+        break;
+    case ProfileChange::Kind::replaceSection:
+        replaceSection(change.section, *change.entries);
         break;
     }
     size_ = edit.sizeAfter;
+}
+
+void ProfileFile::eraseSectionsNamed(std::string_view name)
+{
+    lastSectionLookup_.reset();
+    sectionIndex_.erase(name, [this](std::uint32_t at) { return sections_[at].name(); });
+    for (auto& section : sections_) {
+        if (!section.header.empty() && ProfileNameIndex::sameName(section.name(), name))
+            section.erased = true;
+    }
+}
+
+void ProfileFile::replaceSection(std::string_view name, ProfileEntries& entries)
+{
+    eraseSectionsNamed(name);
+    if (entries.empty())
+        return;
+    // A new section stands apart from the text before it by one blank line.
+    if (needsBlankLineBeforeNewSection())
+        sections_[*sectionEndingTheText()].trailingBlankLines = 1;
+    auto& section = appendSection(name);
+    section.lines.reserve(entries.size());
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        section.lines.push_back(entryLine(entries.line(at), entries.keyLength(at)));
+    section.keys = entries.takeKeys();
+    arena_.keep(entries.takeText());
+}
+
+ProfileFile::Line ProfileFile::entryLine(std::string_view text, std::size_t keyLength)
+{
+    return {
+        .text = text,
+        .keyStart = 0,
+        .keyLength = narrow(keyLength),
+        .valueStart = narrow(keyLength + 1),
+        .valueLength = narrow(text.size() - keyLength - 1),
+        .isEntry = true,
+    };
 }
 
 ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
@@ -327,14 +382,7 @@ void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std
     std::string_view value)
 {
     auto& section = sections_[sectionAt];
-    section.lines.push_back({
-        .text = arena_.join({key, "=", value}),
-        .keyStart = 0,
-        .keyLength = narrow(key.size()),
-        .valueStart = narrow(key.size() + 1),
-        .valueLength = narrow(value.size()),
-        .isEntry = true,
-    });
+    section.lines.push_back(entryLine(arena_.join({key, "=", value}), key.size()));
     section.keys.insert(keyHash, narrow(section.lines.size() - 1));
 }
 

@@ -16,17 +16,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kernel/profile_entries.h"
 #include "platform/kernel/profile_name_index.h"
 #include "platform/kernel/profile_text_arena.h"
 
 namespace platform {
 
 struct ProfileChange {
-    enum class Kind { setValue, eraseKey, eraseSection };
+    // replaceSection: the section's entries become those given, as eraseSection and a setValue
+    // of each would leave them; an empty set erases the section.
+    enum class Kind { setValue, eraseKey, eraseSection, replaceSection };
     Kind kind = Kind::setValue;
     std::string_view section;
     std::string_view key;
     std::string_view value;
+    ProfileEntries* entries = nullptr; // replaceSection's, indexed; applying takes them over
 };
 
 class ProfileFile {
@@ -100,11 +104,17 @@ private:
         return text.size() + (lineBreak.empty() ? newline_.size() : lineBreak.size());
     }
     std::size_t sectionSize(const Section& section) const;
-    // The last section that puts any line into the text, or nothing for an empty text.
-    std::optional<std::size_t> sectionEndingTheText() const;
-    bool needsBlankLineBeforeNewSection() const;
+    // The last section that puts any line into the text, or nothing for an empty text; sections
+    // named leftOut do not count (they are about to be erased).
+    std::optional<std::size_t> sectionEndingTheText(std::string_view leftOut = {}) const;
+    bool needsBlankLineBeforeNewSection(std::string_view leftOut = {}) const;
+    // The bytes the live sections of that name put into the text.
+    std::size_t sizeOfSectionsNamed(std::string_view name) const;
+    void eraseSectionsNamed(std::string_view name);
+    void replaceSection(std::string_view name, ProfileEntries& entries);
     Section& appendSection(std::string_view name);
     void appendEntry(std::uint32_t section, std::string_view key, std::uint32_t keyHash, std::string_view value);
+    static Line entryLine(std::string_view text, std::size_t keyLength);
     void rebuildSectionIndex();
 
     struct SectionLookup {

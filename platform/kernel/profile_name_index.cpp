@@ -1,7 +1,9 @@
 #include "platform/kernel/profile_name_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <numeric>
 
 namespace platform {
 namespace {
@@ -92,6 +94,32 @@ void ProfileNameIndex::rehash(std::size_t slots)
     for (const auto& entry : old) {
         if (entry.position != empty)
             place(entry);
+    }
+}
+
+void ProfileNameIndex::sortByHome(std::vector<Named>& names) const
+{
+    // A stable radix sort on the home slot's bits, in as few passes of at most 11 bits as the
+    // table's size needs (two for a quarter of a million slots).
+    constexpr int mostBitsPerPass = 11;
+    const int bits = std::countr_zero(slots_.size());
+    const int passes = (bits + mostBitsPerPass - 1) / mostBitsPerPass;
+    if (passes == 0 || names.size() < 2)
+        return;
+    const int bitsPerPass = (bits + passes - 1) / passes;
+    std::vector<std::uint32_t> starts(std::size_t{1} << bitsPerPass);
+    std::vector<Named> sorted(names.size());
+    for (int pass = 0; pass < passes; ++pass) {
+        const auto digit = [&](const Named& name) {
+            return ((name.hash & mask()) >> (pass * bitsPerPass)) & (starts.size() - 1);
+        };
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const auto& name : names)
+            ++starts[digit(name)];
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0u);
+        for (const auto& name : names)
+            sorted[starts[digit(name)]++] = name;
+        names.swap(sorted);
     }
 }
 

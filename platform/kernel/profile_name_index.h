@@ -3,9 +3,13 @@
 // the index does not own (the lines of a profile section, the sections of a profile file).
 // Open addressing with linear probing; each slot keeps its name's hash, so growing the table
 // never reads the names again, and erasing shifts later slots back instead of leaving marks.
+// A whole index is built in one pass over its table (assign): a large section's keys are
+// indexed at the speed of a pass over memory, not at that of a cache miss per key.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +17,12 @@ namespace platform {
 
 class ProfileNameIndex {
 public:
+    // A name's hash and its position in the owner's table.
+    struct Named {
+        std::uint32_t hash = 0;
+        std::uint32_t position = empty;
+    };
+
     static std::uint32_t hash(std::string_view name);
     static bool sameName(std::string_view a, std::string_view b);
 
@@ -68,16 +78,52 @@ public:
             removeSlot(slot);
     }
 
+    // Empties the index and indexes the given names; of names that are the same, the one earliest
+    // in names is kept. Returns how many names were left out for that. The names are put in
+    // order of their home slots, so the table is filled from its start to its end.
+    template <class NameAt> std::size_t assign(std::vector<Named> names, const NameAt& nameAt)
+    {
+        clear();
+        reserve(names.size());
+        sortByHome(names);
+        std::size_t leftOut = 0;
+        std::size_t sameHomeFrom = 0; // where the names of the current home start in names
+        std::uint32_t next = 0;       // the first slot after those filled so far
+        std::vector<Named> wrapping;  // names whose run of slots goes past the table's end
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            const auto [nameHash, position] = names[at];
+            const auto home = nameHash & mask();
+            if (at > 0 && home != (names[at - 1].hash & mask()))
+                sameHomeFrom = at;
+            // A name equal to one before it has the same hash, so the same home.
+            const auto earlier = std::span(names).subspan(sameHomeFrom, at - sameHomeFrom);
+            if (std::ranges::any_of(earlier, [&](const Named& other) {
+                    return other.hash == nameHash && sameName(nameAt(other.position), nameAt(position));
+                })) {
+                ++leftOut;
+                continue;
+            }
+            const auto slot = std::max(home, next);
+            if (slot > mask()) {
+                wrapping.push_back(names[at]);
+                continue;
+            }
+            slots_[slot] = names[at];
+            next = slot + 1;
+        }
+        for (const auto& name : wrapping)
+            place(name);
+        count_ = names.size() - leftOut;
+        return leftOut;
+    }
+
     // Empties the index and keeps its room.
     void clear();
     // Makes room for the given number of names, so that adding them does not grow the index.
     void reserve(std::size_t names);
 
 private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t position = empty;
-    };
+    using Slot = Named;
     static constexpr std::uint32_t empty = UINT32_MAX;
 
     std::uint32_t mask() const { return static_cast<std::uint32_t>(slots_.size() - 1); }
@@ -85,6 +131,8 @@ private:
     void grow();
     void rehash(std::size_t slots);
     void removeSlot(std::uint32_t slot);
+    // Orders names by their home slots in this table, names of one home keeping their order.
+    void sortByHome(std::vector<Named>& names) const;
 
     std::vector<Slot> slots_;
     std::size_t count_ = 0;

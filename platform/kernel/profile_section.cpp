@@ -7,44 +7,23 @@
 
 #include "platform/base/text.h"
 #include "platform/kernel/profile_store.h"
+#include "platform/kernel/profile_syntax.h"
 
 namespace platform {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(LPCSTR text)
-{
-    std::string_view view(text);
-    while (!view.empty() && isBlank(view.front()))
-        view.remove_prefix(1);
-    while (!view.empty() && isBlank(view.back()))
-        view.remove_suffix(1);
-    return view;
-}
-
-// memchr, as these run on every write and a byte-by-byte loop costs more on values.
-bool contains(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()); }
-
-bool containsLineBreak(std::string_view text) { return contains(text, '\n') || contains(text, '\r'); }
-
-// Whether a name or value can stand in the file and be read back as written: a line break
-// would split its line, and a key with '=' (or one that starts like a comment or a section
-// header) or a section name with ']' would be read as something else.
-bool storableSection(std::string_view section) { return !containsLineBreak(section) && !contains(section, ']'); }
-
-bool storableKey(std::string_view key)
-{
-    if (key.empty() || key.front() == ';' || key.front() == '[')
-        return false;
-    // One pass: keys are short.
-    return std::none_of(key.begin(), key.end(), [](char c) { return c == '=' || c == '\n' || c == '\r'; });
-}
-
 bool storable(const ProfileChange& change)
 {
-    return change.kind == ProfileChange::Kind::eraseSection
-        || (storableKey(change.key) && !containsLineBreak(change.value));
+    switch (change.kind) {
+    case ProfileChange::Kind::setValue:
+    case ProfileChange::Kind::eraseKey:
+        return StorableKey(change.key) && StorableValue(change.value);
+    case ProfileChange::Kind::eraseSection:
+        return true;
+    case ProfileChange::Kind::replaceSection:
+        return change.entries->index();
+    }
+    return false;
 }
 
 int leadingNumber(std::string_view text)
@@ -71,8 +50,8 @@ ProfileSection::ProfileSection(LPCSTR file, LPCSTR section)
     if (!file || !section)
         return;
     profile_ = &ProfileStore::instance().find(file);
-    section_ = trimmed(section);
-    sectionStorable_ = storableSection(section_);
+    section_ = WithoutProfileBlanks(section);
+    sectionStorable_ = StorableSectionName(section_);
     inWindowsDirectory_ = IsBareFileName(file);
 }
 
@@ -80,7 +59,7 @@ std::optional<std::string_view> ProfileSection::value(LPCSTR key) const
 {
     if (!profile_ || !key)
         return std::nullopt;
-    return profile_->file.value(section_, trimmed(key));
+    return profile_->file.value(section_, WithoutProfileBlanks(key));
 }
 
 int ProfileSection::getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const
@@ -108,7 +87,7 @@ bool ProfileSection::write(LPCSTR key, LPCSTR value)
         return erase();
     ProfileChange change;
     change.section = section_;
-    change.key = trimmed(key);
+    change.key = WithoutProfileBlanks(key);
     change.kind = value ? ProfileChange::Kind::setValue : ProfileChange::Kind::eraseKey;
     change.value = value ? value : "";
     return this->change(change);
@@ -119,6 +98,15 @@ bool ProfileSection::erase()
     ProfileChange change;
     change.section = section_;
     change.kind = ProfileChange::Kind::eraseSection;
+    return this->change(change);
+}
+
+bool ProfileSection::replace(ProfileEntries entries)
+{
+    ProfileChange change;
+    change.section = section_;
+    change.kind = ProfileChange::Kind::replaceSection;
+    change.entries = &entries;
     return this->change(change);
 }
 

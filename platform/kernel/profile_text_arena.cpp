@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,8 +35,11 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
     return {start, length};
 }
 
+void ProfileTextArena::keep(std::vector<char> text) { kept_.push_back(std::move(text)); }
+
 void ProfileTextArena::clear()
 {
+    kept_.clear();
     current_ = 0;
     used_ = 0;
 }

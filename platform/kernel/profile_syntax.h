@@ -1,0 +1,21 @@
+#pragma once
+// The small rules of the profile form shared by its reader and its writers: which characters are
+// blanks, and which names and values can stand in a file and be read back as written.
+
+#include <string_view>
+
+namespace platform {
+
+// Blanks around section names, keys and values do not count.
+bool IsProfileBlank(char c);
+std::string_view WithoutProfileBlanks(std::string_view text);
+
+bool ContainsLineBreak(std::string_view text);
+// A line break would split a name's line, and a section name with ']' would be read cut.
+bool StorableSectionName(std::string_view section);
+// A key with '=' (or one that starts like a comment or a section header) would be read as
+// something else.
+bool StorableKey(std::string_view key);
+bool StorableValue(std::string_view value);
+
+} // namespace platform
