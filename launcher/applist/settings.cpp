@@ -172,10 +172,8 @@ void SaveSettings(HWND manager)
     // One save is one change of the section: a value that cannot be stored drops all of it, so
     // the file is the old one or the new one, and the user hears of a failure once.
     platform::ProfileEntries entries;
-    constexpr std::size_t keysPerEntry = 8;
-    constexpr std::size_t typicalEntryText = 256;
-    const auto count = static_cast<std::size_t>(AppList->Count());
-    entries.reserve(count * keysPerEntry, count * typicalEntryText);
+    constexpr std::size_t mostKeysPerEntry = 8;
+    entries.reserve(static_cast<std::size_t>(AppList->Count()) * mostKeysPerEntry);
     for (LONG slot = 0; slot < AppList->Count(); ++slot)
         addEntry(entries, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)));
     auto section = applicationsSection();

@@ -114,7 +114,7 @@ void ProfileFile::parse()
     }
 }
 
-void ProfileFile::indexKeys(Section& section)
+void ProfileFile::indexKeys(const Section& section)
 {
     // Indexed once the section's lines are known, so the index is made in one pass.
     std::vector<ProfileNameIndex::Named> keys;
@@ -124,6 +124,14 @@ void ProfileFile::indexKeys(Section& section)
             keys.push_back({ProfileNameIndex::hash(section.lines[at].key()), at});
     }
     section.keys.assign(std::move(keys), [&section](std::uint32_t at) { return section.lines[at].key(); });
+    section.keysIndexed = true;
+}
+
+ProfileNameIndex& ProfileFile::indexedKeys(const Section& section)
+{
+    if (!section.keysIndexed)
+        indexKeys(section);
+    return section.keys;
 }
 
 void ProfileFile::addLine(Section& section, std::string_view text, std::size_t firstNonBlank)
@@ -162,7 +170,7 @@ std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::
 std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key,
     std::uint32_t keyHash) const
 {
-    return section.keys.find(key, keyHash, [&section](std::uint32_t at) { return section.lines[at].key(); });
+    return indexedKeys(section).find(key, keyHash, [&section](std::uint32_t at) { return section.lines[at].key(); });
 }
 
 std::optional<std::string_view> ProfileFile::value(std::string_view section, std::string_view key) const
@@ -298,7 +306,7 @@ void ProfileFile::apply(const Edit& edit)
     case ProfileChange::Kind::eraseKey: {
         auto& section = sections_[*edit.section];
         const auto keyAt = [&section](std::uint32_t at) { return section.lines[at].key(); };
-        section.keys.erase(change.key, keyAt);
+        indexedKeys(section).erase(change.key, keyAt);
         for (auto& line : section.lines) {
             if (line.isEntry && ProfileNameIndex::sameName(line.key(), change.key)) {
                 line.erased = true;
@@ -339,8 +347,8 @@ void ProfileFile::replaceSection(std::string_view name, ProfileEntries& entries)
     section.lines.reserve(entries.size());
     for (std::size_t at = 0; at < entries.size(); ++at)
         section.lines.push_back(entryLine(entries.line(at), entries.keyLength(at)));
-    section.keys = entries.takeKeys();
-    arena_.keep(entries.takeText());
+    section.keysIndexed = false;
+    arena_.adopt(entries.takeText());
 }
 
 ProfileFile::Line ProfileFile::entryLine(std::string_view text, std::size_t keyLength)
@@ -383,7 +391,7 @@ void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std
 {
     auto& section = sections_[sectionAt];
     section.lines.push_back(entryLine(arena_.join({key, "=", value}), key.size()));
-    section.keys.insert(keyHash, narrow(section.lines.size() - 1));
+    indexedKeys(section).insert(keyHash, narrow(section.lines.size() - 1));
 }
 
 void ProfileFile::rebuildSectionIndex()

@@ -30,7 +30,7 @@ struct ProfileChange {
     std::string_view section;
     std::string_view key;
     std::string_view value;
-    ProfileEntries* entries = nullptr; // replaceSection's, indexed; applying takes them over
+    ProfileEntries* entries = nullptr; // replaceSection's; applying takes them over
 };
 
 class ProfileFile {
@@ -84,7 +84,10 @@ private:
         std::uint32_t nameLength = 0;
         std::vector<Line> lines;
         std::size_t trailingBlankLines = 0;
-        ProfileNameIndex keys;
+        // Made when first needed (indexedKeys): a section written whole is usually written out
+        // before anything looks a key up in it, or never looked up at all.
+        mutable ProfileNameIndex keys;
+        mutable bool keysIndexed = true;
         bool erased = false;
         bool hasErasedLines = false;
 
@@ -94,7 +97,8 @@ private:
     void parse();
     void addLine(Section& section, std::string_view text, std::size_t firstNonBlank);
     // Indexes the section's keys afresh; the first line of a key is the one found.
-    static void indexKeys(Section& section);
+    static void indexKeys(const Section& section);
+    static ProfileNameIndex& indexedKeys(const Section& section);
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const;

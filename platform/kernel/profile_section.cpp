@@ -21,7 +21,7 @@ bool storable(const ProfileChange& change)
     case ProfileChange::Kind::eraseSection:
         return true;
     case ProfileChange::Kind::replaceSection:
-        return change.entries->index();
+        return change.entries->storable();
     }
     return false;
 }

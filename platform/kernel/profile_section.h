@@ -33,10 +33,11 @@ public:
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.
     bool erase();
-    // Makes the section hold exactly the given entries, in their order, as erase() and a write()
-    // of each would, in one change: a section of many keys is written without a lookup per key.
-    // No entries erase the section. Refused (false, and the run with it) when a key or value
-    // cannot be stored or a key is given twice.
+    // Makes the section hold exactly the given entries, in their order, in one change: as erase()
+    // and a write() of each would when each key is given once, but without a lookup per key. A
+    // key given twice stands in the file twice, and reads find the first, as in any file that
+    // holds a key twice. No entries erase the section. Refused (false, and the run with it) when
+    // a key or value cannot be stored.
     bool replace(ProfileEntries entries);
     // Ends the run's writes as one save: puts them on disk now, or, when one of them was refused,
     // drops them all (later writes of the run are refused too), so the file keeps its old text.

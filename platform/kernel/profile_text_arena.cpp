@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -35,11 +36,15 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
     return {start, length};
 }
 
-void ProfileTextArena::keep(std::vector<char> text) { kept_.push_back(std::move(text)); }
+void ProfileTextArena::adopt(ProfileTextArena other)
+{
+    for (auto* blocks : {&other.blocks_, &other.adopted_})
+        std::move(blocks->begin(), blocks->end(), std::back_inserter(adopted_));
+}
 
 void ProfileTextArena::clear()
 {
-    kept_.clear();
+    adopted_.clear();
     current_ = 0;
     used_ = 0;
 }

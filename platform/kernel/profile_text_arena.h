@@ -1,7 +1,7 @@
 #pragma once
 // Storage for the text of changed profile lines: pieces are joined into large blocks that never
 // move, so views of them stay valid until the arena is cleared. Clearing keeps the blocks for
-// the next burst of changes; blocks kept from elsewhere are let go.
+// the next burst of changes; blocks adopted from another arena are let go.
 
 #include <cstddef>
 #include <initializer_list>
@@ -15,8 +15,8 @@ class ProfileTextArena {
 public:
     // Stores the pieces one after the other and returns a view of the joined text.
     std::string_view join(std::initializer_list<std::string_view> pieces);
-    // Keeps a block of text made elsewhere until the arena is cleared, so views of it stay valid.
-    void keep(std::vector<char> text);
+    // Takes over the blocks of another arena until this one is cleared, so views of them stay valid.
+    void adopt(ProfileTextArena other);
     void clear();
 
 private:
@@ -26,7 +26,7 @@ private:
     };
 
     std::vector<Block> blocks_;
-    std::vector<std::vector<char>> kept_;
+    std::vector<Block> adopted_;
     std::size_t current_ = 0; // the block being filled
     std::size_t used_ = 0;    // bytes of it in use
 };
