@@ -35,7 +35,10 @@ constexpr char AcceptsFilesValue[] = "1";
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
 public:
-    explicit DecimalText(int number) : end_(std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr) { *end_ = '\0'; }
+    explicit DecimalText(int number) : end_(std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr)
+    {
+        *end_ = '\0';
+    }
     operator std::string_view() const { return {text_, end_}; }
 
 private:

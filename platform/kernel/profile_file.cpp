@@ -123,7 +123,8 @@ void ProfileFile::indexKeys(const Section& section)
         if (section.lines[at].isEntry)
             keys.push_back({ProfileNameIndex::hash(section.lines[at].key()), at});
     }
-    section.keys.assign(std::move(keys), [&section](std::uint32_t at) { return section.lines[at].key(); });
+    section.repeatedKeys
+        = section.keys.assign(std::move(keys), [&section](std::uint32_t at) { return section.lines[at].key(); }) > 0;
     section.keysIndexed = true;
 }
 
@@ -164,13 +165,26 @@ std::optional<std::uint32_t> ProfileFile::findSection(std::string_view name) con
 
 std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key) const
 {
-    return findLine(section, key, ProfileNameIndex::hash(key));
-}
-
-std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::string_view key,
-    std::uint32_t keyHash) const
-{
-    return indexedKeys(section).find(key, keyHash, [&section](std::uint32_t at) { return section.lines[at].key(); });
+    const auto& keys = indexedKeys(section);
+    // A run of reads goes through a section in about the order of its lines, so the lines around
+    // the last one found are tried before the index, whose slots lie scattered in memory. A line
+    // found there is the key's first line only when no key stands on two lines.
+    constexpr std::uint32_t nearby = 4;
+    if (!section.repeatedKeys) {
+        const auto from = section.lastFound > nearby ? section.lastFound - nearby : 0;
+        const auto to = std::min<std::size_t>(section.lines.size(), section.lastFound + nearby + 1);
+        for (auto at = from; at < to; ++at) {
+            const auto& line = section.lines[at];
+            if (line.isEntry && !line.erased && ProfileNameIndex::sameName(line.key(), key)) {
+                section.lastFound = at;
+                return at;
+            }
+        }
+    }
+    const auto found = keys.find(key, [&section](std::uint32_t at) { return section.lines[at].key(); });
+    if (found)
+        section.lastFound = *found;
+    return found;
 }
 
 std::optional<std::string_view> ProfileFile::value(std::string_view section, std::string_view key) const
@@ -238,7 +252,7 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
             edit.sizeAfter = size_ + blankLine + lineSize(change.section.size() + 2) + entrySize;
             return edit;
         }
-        edit.line = findLine(sections_[*edit.section], change.key, edit.keyHash);
+        edit.line = findLine(sections_[*edit.section], change.key);
         if (!edit.line) {
             edit.sizeAfter = size_ + entrySize;
             return edit;
@@ -315,12 +329,8 @@ void ProfileFile::apply(const Edit& edit)
         }
         break;
     }
-    case ProfileChange::Kind::eraseSection:
-        eraseSectionsNamed(change.section);
-        break;
-    case ProfileChange::Kind::replaceSection:
-        replaceSection(change.section, *change.entries);
-        break;
+    case ProfileChange::Kind::eraseSection: eraseSectionsNamed(change.section); break;
+    case ProfileChange::Kind::replaceSection: replaceSection(change.section, *change.entries); break;
     }
     size_ = edit.sizeAfter;
 }

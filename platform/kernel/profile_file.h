@@ -88,6 +88,8 @@ private:
         // before anything looks a key up in it, or never looked up at all.
         mutable ProfileNameIndex keys;
         mutable bool keysIndexed = true;
+        mutable bool repeatedKeys = false;   // a key stands on more than one line
+        mutable std::uint32_t lastFound = 0; // the line the last lookup found
         bool erased = false;
         bool hasErasedLines = false;
 
@@ -101,7 +103,6 @@ private:
     static ProfileNameIndex& indexedKeys(const Section& section);
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
-    std::optional<std::uint32_t> findLine(const Section& section, std::string_view key, std::uint32_t keyHash) const;
     std::size_t lineSize(std::size_t textLength) const { return textLength + newline_.size(); }
     std::size_t lineSize(std::string_view text, std::string_view lineBreak) const
     {

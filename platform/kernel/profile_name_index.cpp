@@ -110,9 +110,8 @@ void ProfileNameIndex::sortByHome(std::vector<Named>& names) const
     std::vector<std::uint32_t> starts(std::size_t{1} << bitsPerPass);
     std::vector<Named> sorted(names.size());
     for (int pass = 0; pass < passes; ++pass) {
-        const auto digit = [&](const Named& name) {
-            return ((name.hash & mask()) >> (pass * bitsPerPass)) & (starts.size() - 1);
-        };
+        const auto digit
+            = [&](const Named& name) { return ((name.hash & mask()) >> (pass * bitsPerPass)) & (starts.size() - 1); };
         std::fill(starts.begin(), starts.end(), 0);
         for (const auto& name : names)
             ++starts[digit(name)];

@@ -16,12 +16,9 @@ bool storable(const ProfileChange& change)
 {
     switch (change.kind) {
     case ProfileChange::Kind::setValue:
-    case ProfileChange::Kind::eraseKey:
-        return StorableKey(change.key) && StorableValue(change.value);
-    case ProfileChange::Kind::eraseSection:
-        return true;
-    case ProfileChange::Kind::replaceSection:
-        return change.entries->storable();
+    case ProfileChange::Kind::eraseKey: return StorableKey(change.key) && StorableValue(change.value);
+    case ProfileChange::Kind::eraseSection: return true;
+    case ProfileChange::Kind::replaceSection: return change.entries->storable();
     }
     return false;
 }

@@ -69,7 +69,22 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
         const auto value = "v" + std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
         const int kind = std::uniform_int_distribution<int>(0, 99)(random);
         ProfileChange change{.section = section, .key = key, .value = value};
-        if (kind < 3) {
+        platform::ProfileEntries entries;
+        if (kind < 2) {
+            // The section written whole: a few keys, each once, as a save writes them.
+            change.kind = ProfileChange::Kind::replaceSection;
+            change.entries = &entries;
+            auto& replaced = model[folded(section)];
+            replaced.clear();
+            const int count = std::uniform_int_distribution<int>(0, 12)(random);
+            for (int at = 0; at < count; ++at) {
+                const auto replacedKey = pick(keys);
+                if (replaced.emplace(folded(replacedKey), value + "r").second)
+                    entries.add(replacedKey, value + "r");
+            }
+            if (replaced.empty())
+                model.erase(folded(section));
+        } else if (kind < 4) {
             change.kind = ProfileChange::Kind::eraseSection;
             model.erase(folded(section));
         } else if (kind < 20) {
@@ -90,6 +105,17 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
         expectSameValues(file, model, {section}, {key});
     }
     expectSameValues(file, model, sections, keys);
+}
+
+// Lookups try the lines around the last one found before the index; where a key stands twice,
+// the first line must still be the one found, whichever line was found last.
+TEST(ProfileFileTest, AKeyOnTwoLinesIsFoundOnItsFirst)
+{
+    const ProfileFile file = parsed("[S]\nA=first\nB=b\nC=c\nD=d\nE=e\nF=f\nG=g\nH=h\na=second\nI=i\n");
+    for (const char* before : {"I", "H", "B", "A", "a"}) {
+        ASSERT_TRUE(file.value("S", before)) << before;
+        EXPECT_EQ(file.value("S", "A"), "first") << before;
+    }
 }
 
 TEST(ProfileFileTest, ChangesThatChangeNothingAreNotPlanned)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/profile_section.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {
@@ -494,6 +495,87 @@ TEST_F(ProfileTest, ABurstWithARefusedWriteLeavesTheOldFileWhole)
     });
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(ReadTextFile(iniPath()), old);
+}
+
+// A section written whole must leave the file byte for byte as deleting it and writing each key
+// would: in files where it is first, in the middle, last, missing, with CR LF breaks, and empty.
+TEST_F(ProfileTest, ReplacingASectionLeavesWhatDeletingAndWritingEachKeyLeaves)
+{
+    const std::pair<const char*, const char*> entries[]
+        = {{"App1", "/usr/bin/a b"}, {" Title1 ", " Spaced "}, {"WorkDir1", ""}, {"App2", "x=y"}, {"TITLE2", "Zwei"}};
+    const std::string starts[] = {sampleIni, "[Applications]\nOld=1\n[Other]\nK=v\n", "[Other]\nK=v\n",
+        "[Other]\r\nK=v\r\n[applications]\r\nOld=1\r\n", "", "; only a comment"};
+    for (const auto& start : starts) {
+        std::filesystem::create_directories(windowsDirectory());
+        WriteTextFile(windowsDirectory() / "written.ini", start);
+        WriteTextFile(windowsDirectory() / "replaced.ini", start);
+        platform::FlushProfileWrites();
+
+        platform::ProfileSection written("written.ini", "Applications");
+        ASSERT_TRUE(written.erase());
+        for (const auto& [key, value] : entries)
+            ASSERT_TRUE(written.write(key, value));
+        EXPECT_EQ(written.finish(), 0);
+
+        platform::ProfileEntries given;
+        for (const auto& [key, value] : entries)
+            given.add(key, value);
+        platform::ProfileSection replaced("replaced.ini", "Applications");
+        ASSERT_TRUE(replaced.replace(std::move(given)));
+        char title[16];
+        replaced.getString("title1", "", title, sizeof title);
+        EXPECT_STREQ(title, " Spaced ") << "seen before it reaches the disk";
+        EXPECT_EQ(replaced.finish(), 0);
+
+        EXPECT_EQ(ReadTextFile(windowsDirectory() / "replaced.ini"), ReadTextFile(windowsDirectory() / "written.ini"))
+            << start;
+    }
+}
+
+TEST_F(ProfileTest, ReplacingASectionWithNothingDeletesIt)
+{
+    writeIni("[Other]\nK=v\n\n[Applications]\nApp1=a\n");
+    platform::ProfileSection section("kelvane.ini", "applications");
+    EXPECT_TRUE(section.replace({}));
+    EXPECT_EQ(section.finish(), 0);
+    EXPECT_EQ(ReadTextFile(iniPath()), "[Other]\nK=v\n\n");
+
+    platform::ProfileSection missing("absent.ini", "Applications");
+    EXPECT_TRUE(missing.replace({}));
+    EXPECT_EQ(missing.finish(), 0);
+    EXPECT_FALSE(std::filesystem::exists(windowsDirectory() / "absent.ini"));
+}
+
+TEST_F(ProfileTest, ReplacingASectionWithWhatCannotBeStoredChangesNothing)
+{
+    const std::string old = "[Applications]\nApp1=old\n";
+    writeIni(old);
+    for (const auto& [key, value] : {std::pair{"App1", "two\nlines"}, {"App=1", "x"}, {";App1", "x"}, {"", "x"}}) {
+        platform::ProfileEntries given;
+        given.add("Title1", "fine");
+        given.add(key, value);
+        platform::ProfileSection section("kelvane.ini", "Applications");
+        EXPECT_FALSE(section.replace(std::move(given))) << key;
+        EXPECT_FALSE(section.write("Title1", "later")) << "the run stays refused";
+        EXPECT_EQ(section.finish(), EINVAL) << key;
+        EXPECT_EQ(ReadTextFile(iniPath()), old) << key;
+        EXPECT_EQ(read("Applications", "App1"), "old") << key;
+    }
+}
+
+// The caller gives each key once; one given twice stands twice, and the first is the one read.
+TEST_F(ProfileTest, AKeyGivenTwiceToAReplacedSectionIsReadFromItsFirstLine)
+{
+    platform::ProfileEntries given;
+    given.add("App1", "first");
+    given.add("Title1", "t");
+    given.add("app1", "second");
+    platform::ProfileSection section("kelvane.ini", "Applications");
+    ASSERT_TRUE(section.replace(std::move(given)));
+    EXPECT_EQ(section.finish(), 0);
+    EXPECT_EQ(ReadTextFile(iniPath()), "[Applications]\nApp1=first\nTitle1=t\napp1=second\n");
+    EXPECT_EQ(read("Applications", "Title1"), "t");
+    EXPECT_EQ(read("Applications", "APP1"), "first");
 }
 
 } // namespace
