@@ -1,7 +1,9 @@
 #pragma once
 // A table of records named by handles. Each record added gets a handle value no record has had
 // before, so a handle whose record was removed stays invalid for good instead of naming a newer
-// record. Records are kept in handle order, which is the order they were added in.
+// record. Records are kept in handle order, which is the order they were added in; so adding
+// is a step at the end, and the handle last added or found is found again without a search (a
+// block is locked right after it is allocated, a window's record is asked for many times over).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,23 +16,31 @@ namespace platform {
 template <class Handle, class Record> class HandleTable {
 public:
     explicit HandleTable(std::uintptr_t firstHandle) : nextHandle_(firstHandle) {}
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
 
     Handle add(Record record)
     {
         const std::uintptr_t key = nextHandle_++;
-        records_.emplace(key, std::move(record));
+        last_ = records_.emplace_hint(records_.end(), key, std::move(record));
         return toHandle(key);
     }
 
     // The record behind a handle, or null for a handle that names no record.
     Record* find(Handle handle)
     {
-        const auto found = records_.find(toKey(handle));
-        return found == records_.end() ? nullptr : &found->second;
+        const auto key = toKey(handle);
+        if (last_ == records_.end() || last_->first != key)
+            last_ = records_.find(key);
+        return last_ == records_.end() ? nullptr : &last_->second;
     }
 
     // False when the handle names no record.
-    bool remove(Handle handle) { return records_.erase(toKey(handle)) != 0; }
+    bool remove(Handle handle)
+    {
+        last_ = records_.end();
+        return records_.erase(toKey(handle)) != 0;
+    }
 
     std::size_t size() const { return records_.size(); }
 
@@ -59,6 +69,7 @@ private:
     }
 
     std::map<std::uintptr_t, Record> records_;
+    typename std::map<std::uintptr_t, Record>::iterator last_ = records_.end();
     std::uintptr_t nextHandle_;
 };
 

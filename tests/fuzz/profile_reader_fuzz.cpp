@@ -1,5 +1,6 @@
 // The profile reader over any text: a value written can be read back at once and after the text
-// is laid out afresh and read again, and another key's value is unchanged by it.
+// is laid out afresh and read again, and another key's value is unchanged by it; a section
+// written whole reads back the same ways.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,5 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto edit = reread.plan(erase))
         reread.apply(*edit);
     fuzz::Require(!reread.value("Fuzz", "Key"), "a deleted section's keys are gone");
+
+    platform::ProfileEntries entries;
+    entries.add("Key", "whole");
+    entries.add("Next", "");
+    const platform::ProfileChange replace{platform::ProfileChange::Kind::replaceSection, "Fuzz", {}, {}, &entries};
+    if (const auto edit = reread.plan(replace)) {
+        reread.apply(*edit);
+        fuzz::Require(reread.size() == edit->sizeAfter, "the size planned for a whole section is the size made");
+    }
+    fuzz::Require(reread.value("Fuzz", "Key") == "whole", "a section written whole reads back");
+    const auto replacedText = reread.compactText();
+    const platform::ProfileFile replaced(std::vector<char>(replacedText.begin(), replacedText.end()));
+    fuzz::Require(replaced.value("Fuzz", "Key") == "whole" && replaced.value("Fuzz", "Next") == "",
+        "a section written whole reads back from the text");
     return 0;
 }
