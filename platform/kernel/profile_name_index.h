@@ -91,28 +91,28 @@ public:
         std::uint32_t next = 0;       // the first slot after those filled so far
         std::vector<Named> wrapping;  // names whose run of slots goes past the table's end
         for (std::size_t at = 0; at < names.size(); ++at) {
-            const auto [nameHash, position] = names[at];
-            const auto home = nameHash & mask();
+            const auto name = names[at];
+            const auto home = name.hash & mask();
             if (at > 0 && home != (names[at - 1].hash & mask()))
                 sameHomeFrom = at;
             // A name equal to one before it has the same hash, so the same home.
             const auto earlier = std::span(names).subspan(sameHomeFrom, at - sameHomeFrom);
             if (std::ranges::any_of(earlier, [&](const Named& other) {
-                    return other.hash == nameHash && sameName(nameAt(other.position), nameAt(position));
+                    return other.hash == name.hash && sameName(nameAt(other.position), nameAt(name.position));
                 })) {
                 ++leftOut;
                 continue;
             }
             const auto slot = std::max(home, next);
             if (slot > mask()) {
-                wrapping.push_back(names[at]);
+                wrapping.push_back(name);
                 continue;
             }
-            slots_[slot] = names[at];
+            slots_[slot] = name;
             next = slot + 1;
         }
-        for (const auto& name : wrapping)
-            place(name);
+        for (const auto& wrapped : wrapping)
+            place(wrapped);
         count_ = names.size() - leftOut;
         return leftOut;
     }
