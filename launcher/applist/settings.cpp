@@ -93,7 +93,7 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
     const bool hasIconFile = readText(section, "IconFile", entry, value);
     const bool iconFileTooLong = hasIconFile && tooLongForAField(value);
-    CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
+    CopyToField(record.IconFile, hasIconFile ? std::string_view(value) : record.CommandLine.view());
     record.IconIndex = readInteger(section, "IconIndex", entry, 0);
     // Only the value 1 accepts files: a missing key, or anything else, does not.
     record.DropFiles = readText(section, "DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
@@ -123,12 +123,12 @@ bool writeEntry(platform::ProfileSection& section, int entry, const AppData& rec
     const POINT position = SavedButtonPosition(record);
     const auto* overlong = record.overlong ? &*record.overlong : nullptr;
     const bool stored[] = {
-        writeText(section, "App", entry, overlong ? overlong->commandLine.c_str() : record.CommandLine),
-        writeText(section, "WorkDir", entry, overlong ? overlong->workDir.c_str() : record.WorkDir),
+        writeText(section, "App", entry, overlong ? overlong->commandLine.c_str() : record.CommandLine.c_str()),
+        writeText(section, "WorkDir", entry, overlong ? overlong->workDir.c_str() : record.WorkDir.c_str()),
         writeText(section, "Title", entry, record.Title),
         writeInteger(section, "ButtonX", entry, position.x),
         writeInteger(section, "ButtonY", entry, position.y),
-        writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile),
+        writeText(section, "IconFile", entry, overlong ? overlong->iconFile.c_str() : record.IconFile.c_str()),
         writeInteger(section, "IconIndex", entry, record.IconIndex),
         !record.DropFiles || writeText(section, "DropFiles", entry, AcceptsFilesValue),
     };
@@ -170,7 +170,7 @@ int LoadSettings(HWND manager)
             break;
         }
         const AppData& added = *record.release();
-        SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
+        SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine.c_str()));
         SendMessage(GetParent(manager), UM_CREATEBUTTON, static_cast<WPARAM>(PositionParameter(added.ButtonX)),
             PositionParameter(added.ButtonY));
     }
