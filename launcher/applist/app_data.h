@@ -7,6 +7,7 @@
 #include <string>
 
 #include "launcher/applist/fixed_text.h"
+#include "launcher/applist/path_field.h"
 #include "platform/base/text_limits.h"
 #include "platform/base/types.h"
 
@@ -33,10 +34,10 @@ struct OverlongTexts {
 };
 
 struct AppData {
-    char CommandLine[PathBufferSize] = {};
+    PathField CommandLine;
     char Title[TitleFieldSize] = {};
-    char WorkDir[PathBufferSize] = {};
-    char IconFile[PathBufferSize] = {};
+    PathField WorkDir;
+    PathField IconFile;
     std::int16_t IconIndex = 0;
     std::int16_t ButtonX = 0;
     std::int16_t ButtonY = 0;

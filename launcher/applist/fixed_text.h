@@ -1,10 +1,11 @@
 #pragma once
-// The program's texts live in fixed-size, NUL-terminated buffers; a longer text is cut to fit,
-// on a character boundary.
+// The program's texts live in fixed-size, NUL-terminated buffers, or in path fields of the same
+// limit; a longer text is cut to fit, on a character boundary.
 
 #include <cstddef>
 #include <string_view>
 
+#include "launcher/applist/path_field.h"
 #include "platform/base/text.h"
 #include "platform/base/text_limits.h"
 
@@ -21,3 +22,5 @@ template <std::size_t Size> void CopyToField(char (&field)[Size], std::string_vi
 {
     CopyText(text, field, Size);
 }
+
+inline void CopyToField(PathField& field, std::string_view text) { field.assign(text); }

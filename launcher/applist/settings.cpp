@@ -99,7 +99,7 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
     record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
     const bool hasIconFile = readText(section, "IconFile", entry, value);
     const bool iconFileTooLong = hasIconFile && tooLongForAField(value);
-    CopyToField(record.IconFile, hasIconFile ? value : record.CommandLine);
+    CopyToField(record.IconFile, hasIconFile ? std::string_view(value) : record.CommandLine.view());
     record.IconIndex = readInteger(section, "IconIndex", entry, 0);
     // Only the value 1 accepts files: a missing key, or anything else, does not.
     record.DropFiles = readText(section, "DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
@@ -117,12 +117,15 @@ void addEntry(platform::ProfileEntries& entries, int entry, const AppData& recor
 {
     const POINT position = SavedButtonPosition(record);
     const auto* overlong = record.overlong ? &*record.overlong : nullptr;
-    entries.add(EntryKey("App", entry), overlong ? overlong->commandLine.c_str() : record.CommandLine);
-    entries.add(EntryKey("WorkDir", entry), overlong ? overlong->workDir.c_str() : record.WorkDir);
+    entries.add(EntryKey("App", entry),
+        overlong ? std::string_view(overlong->commandLine.c_str()) : record.CommandLine.view());
+    entries.add(EntryKey("WorkDir", entry),
+        overlong ? std::string_view(overlong->workDir.c_str()) : record.WorkDir.view());
     entries.add(EntryKey("Title", entry), record.Title);
     entries.add(EntryKey("ButtonX", entry), DecimalText(position.x));
     entries.add(EntryKey("ButtonY", entry), DecimalText(position.y));
-    entries.add(EntryKey("IconFile", entry), overlong ? overlong->iconFile.c_str() : record.IconFile);
+    entries.add(EntryKey("IconFile", entry),
+        overlong ? std::string_view(overlong->iconFile.c_str()) : record.IconFile.view());
     entries.add(EntryKey("IconIndex", entry), DecimalText(record.IconIndex));
     if (record.DropFiles)
         entries.add(EntryKey("DropFiles", entry), AcceptsFilesValue);
@@ -163,7 +166,7 @@ int LoadSettings(HWND manager)
             break;
         }
         const AppData& added = *record.release();
-        SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine));
+        SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine.c_str()));
         SendMessage(GetParent(manager), UM_CREATEBUTTON, static_cast<WPARAM>(PositionParameter(added.ButtonX)),
             PositionParameter(added.ButtonY));
     }

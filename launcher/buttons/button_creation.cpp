@@ -20,7 +20,7 @@ HICON MakeButtonIcon(const AppData& app)
 {
     HICON icon = nullptr;
     if (app.IconIndex != -1)
-        icon = ExtractIcon(AppInstance, app.IconFile, static_cast<UINT>(app.IconIndex));
+        icon = ExtractIcon(AppInstance, app.IconFile.c_str(), static_cast<UINT>(app.IconIndex));
     return icon ? icon : LoadIcon(AppInstance, "ICON_2");
 }
 

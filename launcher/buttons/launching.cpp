@@ -1,6 +1,5 @@
 #include "launcher/buttons/launching.h"
 
-#include <cstring>
 #include <string>
 
 #include "launcher/applist/app_data.h"
@@ -24,15 +23,14 @@ void LaunchApplication(const AppData& app, std::span<const std::string> droppedF
     const HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
 
     // The parameters are passed as stored, blanks at their start included.
-    const auto parts = SplitCommandLine(app.CommandLine);
+    const auto parts = SplitCommandLine(app.CommandLine.view());
     const std::string program(parts.program);
     const std::string parameters(parts.parameters);
-    char directory[sizeof app.WorkDir];
-    std::strcpy(directory, app.WorkDir);
+    const std::string directory(app.WorkDir.view());
 
     const std::string parameterText
         = droppedFiles.empty() ? parameters : platform::AppendParameters(parameters, droppedFiles);
 
-    ShellExecute(nullptr, nullptr, program.c_str(), parameterText.c_str(), directory, SW_SHOW);
+    ShellExecute(nullptr, nullptr, program.c_str(), parameterText.c_str(), directory.c_str(), SW_SHOW);
     SetCursor(previousCursor);
 }

@@ -112,7 +112,7 @@ bool AppEntry::EvInitDialog(HWND focus)
         enableEntryCommands(false);
     } else {
         const AppData& first = *AppListRecord(0);
-        ProgramBox->SetText(first.CommandLine);
+        ProgramBox->SetText(first.CommandLine.c_str());
         showEntry(first);
         ShowWindow(dialog, SW_MINIMIZE);
     }
@@ -156,10 +156,10 @@ void AppEntry::CmHelp() { WinHelp(GetHandle(), "Kelvane.hlp", HELP_CONTENTS, 0);
 void AppEntry::showEntry(const AppData& record)
 {
     TitleEdit->SetText(record.Title);
-    WorkDirEdit->SetText(record.WorkDir);
-    IconFileText->SetText(record.IconFile);
+    WorkDirEdit->SetText(record.WorkDir.c_str());
+    IconFileText->SetText(record.IconFile.c_str());
     IconChoice.Index = record.IconIndex;
-    CopyToField(IconChoice.File, record.IconFile);
+    CopyToField(IconChoice.File, record.IconFile.view());
     showPosition(record.ButtonX, record.ButtonY);
     showAcceptsFiles(record.DropFiles);
 }

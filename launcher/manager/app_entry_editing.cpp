@@ -13,6 +13,7 @@
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/file_checks.h"
 #include "launcher/applist/open_file_record.h"
+#include "launcher/applist/path_field.h"
 #include "launcher/applist/path_parts.h"
 #include "launcher/applist/program_names.h"
 #include "launcher/buttons/app_button.h"
@@ -43,6 +44,14 @@ void TakeTitle(TEdit& field, char (&title)[TitleFieldSize])
 {
     field.GetText(title, TitleFieldSize);
     title[platform::CutToCharacters(title, StoredTitleCharacters).size()] = '\0';
+}
+
+// A control's text into a record's field.
+void TakeText(TStatic& control, PathField& field)
+{
+    char text[PathBufferSize];
+    control.GetText(text, PathBufferSize);
+    CopyToField(field, text);
 }
 
 } // namespace
@@ -132,8 +141,8 @@ void AppEntry::CmAdd()
     CopyToField(added.CommandLine, commandLine);
     added.ButtonX = NewButtonPosition;
     added.ButtonY = NewButtonPosition;
-    ProgramBox->AddString(added.CommandLine);
-    WorkDirEdit->GetText(added.WorkDir, PathBufferSize);
+    ProgramBox->AddString(added.CommandLine.c_str());
+    TakeText(*WorkDirEdit, added.WorkDir);
 
     char title[TitleFieldSize];
     TakeTitle(*TitleEdit, title);
@@ -145,10 +154,9 @@ void AppEntry::CmAdd()
 
     char iconFile[PathBufferSize];
     IconFileText->GetText(iconFile, PathBufferSize);
-    if (iconFile[0] != '\0')
-        CopyToField(added.IconFile, iconFile);
-    else
-        chooseIconSource(program, program, added.IconFile);
+    if (iconFile[0] == '\0')
+        chooseIconSource(program, program, iconFile);
+    CopyToField(added.IconFile, iconFile);
     added.IconIndex = IconChoice.Index;
     added.DropFiles = acceptsFilesChecked();
 
@@ -174,9 +182,9 @@ void AppEntry::CmModify()
     ProgramBox->DeleteString(SelectedIndex + 1);
     CopyToField(record.CommandLine, commandLine);
     TakeTitle(*TitleEdit, record.Title);
-    WorkDirEdit->GetText(record.WorkDir, PathBufferSize);
+    TakeText(*WorkDirEdit, record.WorkDir);
     record.IconIndex = IconChoice.Index;
-    IconFileText->GetText(record.IconFile, PathBufferSize);
+    TakeText(*IconFileText, record.IconFile);
     record.DropFiles = acceptsFilesChecked();
     record.overlong.reset();
     SettingsChanged = 1;

@@ -33,10 +33,10 @@ std::unique_ptr<AppData> ParseRecord(const std::string& line)
     app->ButtonX = static_cast<std::int16_t>(std::stoi(fields[0]));
     app->ButtonY = static_cast<std::int16_t>(std::stoi(fields[1]));
     app->IconIndex = static_cast<std::int16_t>(std::stoi(fields[2]));
-    fields[3].copy(app->IconFile, sizeof app->IconFile - 1);
+    CopyToField(app->IconFile, fields[3]);
     fields[4].copy(app->Title, sizeof app->Title - 1);
-    fields[5].copy(app->CommandLine, sizeof app->CommandLine - 1);
-    fields[6].copy(app->WorkDir, sizeof app->WorkDir - 1);
+    CopyToField(app->CommandLine, fields[5]);
+    CopyToField(app->WorkDir, fields[6]);
     app->DropFiles = fields[7] == "1";
     return app;
 }

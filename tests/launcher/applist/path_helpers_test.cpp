@@ -1,5 +1,6 @@
-// Command lines and paths: the program part of a command line, the DOS split of a path, the
-// defaults derived from a program path, and the browse dialogs' current directory.
+// Command lines and paths: a record's path field, the program part of a command line, the DOS
+// split of a path, the defaults derived from a program path, and the browse dialogs' current
+// directory.
 #include <unistd.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "launcher/applist/command_line.h"
 #include "launcher/applist/current_directory.h"
+#include "launcher/applist/path_field.h"
 #include "launcher/applist/path_parts.h"
 #include "launcher/applist/program_names.h"
 #include "platform/base/text_limits.h"
@@ -18,6 +20,33 @@
 #include "tests/support/long_path.h"
 
 namespace {
+
+TEST(PathField, KeepsAtMostMaxPathLengthBytesAndNoCharacterInPart)
+{
+    constexpr std::size_t limit = platform::MaxPathLength;
+    const std::string fits(limit, 'a');
+    struct Case {
+        std::string text;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {fits, fits},
+        {fits + "b", fits},
+        {std::string(limit - 1, 'a') + "\xC3\xA9", std::string(limit - 1, 'a')},
+        {std::string(limit - 2, 'a') + "\xE2\x82\xAC", std::string(limit - 2, 'a')},
+        {std::string(limit - 3, 'a') + "\xE2\x82\xAC", std::string(limit - 3, 'a') + "\xE2\x82\xAC"},
+        {std::string("ab\0cd", 5), "ab"},
+    };
+    for (const Case& c : cases) {
+        PathField field;
+        field.assign("something before");
+        field.assign(c.text);
+        EXPECT_EQ(field.view(), c.kept) << c.text.size();
+        EXPECT_EQ(std::strlen(field.c_str()), c.kept.size()) << c.text.size();
+        EXPECT_EQ(field.empty(), c.kept.empty());
+    }
+}
 
 TEST(CommandLine, SplitsIntoProgramAndParameters)
 {

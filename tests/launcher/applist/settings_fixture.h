@@ -150,10 +150,10 @@ protected:
         const char* iconFile, std::int16_t iconIndex)
     {
         OwnedAppData record(AllocateAppData());
-        platform::CopyToBuffer(commandLine, record->CommandLine, sizeof record->CommandLine);
-        platform::CopyToBuffer(workDir, record->WorkDir, sizeof record->WorkDir);
+        CopyToField(record->CommandLine, commandLine);
+        CopyToField(record->WorkDir, workDir);
         platform::CopyToBuffer(title, record->Title, sizeof record->Title);
-        platform::CopyToBuffer(iconFile, record->IconFile, sizeof record->IconFile);
+        CopyToField(record->IconFile, iconFile);
         record->ButtonX = x;
         record->ButtonY = y;
         record->IconIndex = iconIndex;

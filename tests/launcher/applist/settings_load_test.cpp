@@ -28,23 +28,23 @@ TEST_F(SettingsLoad, FillsEachRecordAndAsksForItsButtonInFileOrder)
 
     ASSERT_EQ(AppList->Count(), 2);
     const AppData& first = entry(0);
-    EXPECT_STREQ(first.CommandLine, "C:\\WINDOWS\\NOTEPAD.EXE README.TXT");
+    EXPECT_STREQ(first.CommandLine.c_str(), "C:\\WINDOWS\\NOTEPAD.EXE README.TXT");
     EXPECT_STREQ(first.Title, "Notepad");
-    EXPECT_STREQ(first.WorkDir, "C:\\WINDOWS");
+    EXPECT_STREQ(first.WorkDir.c_str(), "C:\\WINDOWS");
     EXPECT_EQ(first.ButtonX, -5);
     EXPECT_EQ(first.ButtonY, -20);
-    EXPECT_STREQ(first.IconFile, "C:\\WINDOWS\\NOTEPAD.EXE");
+    EXPECT_STREQ(first.IconFile.c_str(), "C:\\WINDOWS\\NOTEPAD.EXE");
     EXPECT_EQ(first.IconIndex, -1);
     const AppData& second = entry(1);
-    EXPECT_STREQ(second.CommandLine, "/usr/bin/gedit --new-window");
+    EXPECT_STREQ(second.CommandLine.c_str(), "/usr/bin/gedit --new-window");
     EXPECT_STREQ(second.Title, "Editor");
-    EXPECT_STREQ(second.WorkDir, "");
+    EXPECT_STREQ(second.WorkDir.c_str(), "");
     EXPECT_EQ(second.ButtonX, 300);
     EXPECT_EQ(second.ButtonY, 40);
-    EXPECT_STREQ(second.IconFile, "/usr/share/pixmaps/gedit.png");
+    EXPECT_STREQ(second.IconFile.c_str(), "/usr/share/pixmaps/gedit.png");
     EXPECT_EQ(second.IconIndex, 2);
 
-    EXPECT_EQ(listedPrograms, (std::vector<std::string>{first.CommandLine, second.CommandLine}));
+    EXPECT_EQ(listedPrograms, (std::vector<std::string>{first.CommandLine.c_str(), second.CommandLine.c_str()}));
     // Each request comes after its record entered the list and the program box, with the
     // position sign-extended.
     ASSERT_EQ(host.requests.size(), 2u);
@@ -79,7 +79,7 @@ TEST_P(SettingsLoadEnd, StopsAtTheFirstMissingOrPlusAppKey)
 
     std::vector<std::string> commandLines;
     for (LONG slot = 0; slot < AppList->Count(); ++slot)
-        commandLines.emplace_back(entry(slot).CommandLine);
+        commandLines.emplace_back(entry(slot).CommandLine.view());
     EXPECT_EQ(commandLines, GetParam().loaded);
     EXPECT_EQ(listedPrograms, GetParam().loaded);
     EXPECT_EQ(host.requests.size(), GetParam().loaded.size());
@@ -122,8 +122,8 @@ TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
     for (LONG slot = 0; slot < 5; ++slot) {
         const AppData& record = entry(slot);
         EXPECT_STREQ(record.Title, expected[slot].title) << slot;
-        EXPECT_STREQ(record.WorkDir, expected[slot].workDir) << slot;
-        EXPECT_STREQ(record.IconFile, expected[slot].iconFile) << slot;
+        EXPECT_STREQ(record.WorkDir.c_str(), expected[slot].workDir) << slot;
+        EXPECT_STREQ(record.IconFile.c_str(), expected[slot].iconFile) << slot;
         EXPECT_EQ(record.ButtonX, 10) << slot;
         EXPECT_EQ(record.ButtonY, 10) << slot;
         EXPECT_EQ(record.IconIndex, 0) << slot;
@@ -145,14 +145,14 @@ TEST_F(SettingsLoad, CutsOverlongValuesToTheirFieldsAndMarksWhatMustNotStart)
     EXPECT_TRUE(entry(0).overlong);
     EXPECT_FALSE(entry(1).overlong);
     EXPECT_FALSE(entry(2).overlong) << "exactly as long as a field holds";
-    EXPECT_EQ(std::string(entry(2).CommandLine), fullLine);
-    EXPECT_EQ(std::string(entry(2).WorkDir), fullLine);
+    EXPECT_EQ(entry(2).CommandLine.view(), fullLine);
+    EXPECT_EQ(entry(2).WorkDir.view(), fullLine);
     EXPECT_TRUE(entry(3).overlong) << "a working directory that was cut";
 
-    EXPECT_EQ(std::string(entry(0).CommandLine), longCommandLine.substr(0, PathBufferSize - 1));
-    EXPECT_EQ(std::string(entry(0).IconFile), longCommandLine.substr(0, PathBufferSize - 1));
+    EXPECT_EQ(entry(0).CommandLine.view(), longCommandLine.substr(0, PathBufferSize - 1));
+    EXPECT_EQ(entry(0).IconFile.view(), longCommandLine.substr(0, PathBufferSize - 1));
     EXPECT_EQ(std::string(entry(0).Title), longTitle.substr(0, 23));
-    EXPECT_STREQ(entry(0).WorkDir, "/w");
+    EXPECT_STREQ(entry(0).WorkDir.c_str(), "/w");
     EXPECT_STREQ(entry(1).Title, "Exactly twenty-three ch");
 }
 

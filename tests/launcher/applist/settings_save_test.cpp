@@ -132,12 +132,12 @@ TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)
     for (LONG slot = 0; slot < 2; ++slot) {
         const AppData& loaded = entry(slot);
         const AppData& original = saved[static_cast<std::size_t>(slot)];
-        EXPECT_STREQ(loaded.CommandLine, original.CommandLine) << slot;
-        EXPECT_STREQ(loaded.WorkDir, original.WorkDir) << slot;
+        EXPECT_STREQ(loaded.CommandLine.c_str(), original.CommandLine.c_str()) << slot;
+        EXPECT_STREQ(loaded.WorkDir.c_str(), original.WorkDir.c_str()) << slot;
         EXPECT_STREQ(loaded.Title, original.Title) << slot;
         EXPECT_EQ(loaded.ButtonX, original.ButtonX) << slot;
         EXPECT_EQ(loaded.ButtonY, original.ButtonY) << slot;
-        EXPECT_STREQ(loaded.IconFile, original.IconFile) << slot;
+        EXPECT_STREQ(loaded.IconFile.c_str(), original.IconFile.c_str()) << slot;
         EXPECT_EQ(loaded.IconIndex, original.IconIndex) << slot;
     }
 }

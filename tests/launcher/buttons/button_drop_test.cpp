@@ -1,7 +1,6 @@
 // Files dropped on a desktop button: the button of an entry that accepts files takes them and
 // starts its program as a double-click does, with each file after the stored parameters as one
 // argument; the button of any other entry refuses them; a re-created button follows its record.
-#include <cstring>
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@ protected:
     AppData& addButton(const char* commandLine, bool dropFiles)
     {
         AppData& app = AddRecordWithoutButton("App", commandLine);
-        std::strcpy(app.WorkDir, "/work dir");
+        CopyToField(app.WorkDir, "/work dir");
         app.DropFiles = dropFiles;
         makeButton(app, UM_CREATEBUTTON);
         return app;

@@ -138,8 +138,8 @@ protected:
     {
         auto app = std::make_unique<AppData>();
         title.copy(app->Title, sizeof app->Title - 1);
-        commandLine.copy(app->CommandLine, sizeof app->CommandLine - 1);
-        iconFile.copy(app->IconFile, sizeof app->IconFile - 1);
+        CopyToField(app->CommandLine, commandLine);
+        CopyToField(app->IconFile, iconFile);
         app->IconIndex = static_cast<std::int16_t>(iconIndex);
         records.push_back(std::move(app));
         list.Add(records.back().get());

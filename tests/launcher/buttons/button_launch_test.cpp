@@ -1,7 +1,6 @@
 // Starting a button's program: by double-click or Enter, split into the program (quoted when it
 // holds a blank) and its arguments, in the record's directory, under the hourglass; and a real start of a program.
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -60,7 +59,7 @@ TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
     };
     for (const Case& c : cases) {
         AppData& app = AddRecord("App", 10, 10, c.commandLine);
-        std::strcpy(app.WorkDir, "/work/dir");
+        CopyToField(app.WorkDir, "/work/dir");
         SendMessage(ButtonOf(app), WM_LBUTTONDBLCLK, 0, 0);
         ASSERT_EQ(starts.size(), 1u) << c.commandLine;
         EXPECT_EQ(starts.back(), c.start) << c.commandLine;
@@ -94,7 +93,7 @@ TEST_F(ButtonLaunch, ShowsTheHourglassWhileTheShellRunsAndPutsTheCursorBack)
 TEST_F(ButtonLaunch, ADoubleClickStartsTheProgramAndLeavesTheButtonInPlace)
 {
     AppData& app = AddRecord("App", 100, 100, "PROG.EXE  /X");
-    std::strcpy(app.WorkDir, "");
+    CopyToField(app.WorkDir, "");
     const HWND button = ButtonOf(app);
     DoubleClick(POINT{120, 120}, button);
 
@@ -146,7 +145,7 @@ TEST_F(ButtonRealLaunch, TheProgramGetsItsParametersLiterallyAndRunsInTheWorking
 {
     const std::string commandLine = TEST_PROGRAMS_DIR "/record_launch \"a b\" $HOME;echo *.txt | 'c d'";
     AppData& app = AddRecord("Recorder", 10, 10, commandLine);
-    scratch.path().string().copy(app.WorkDir, sizeof app.WorkDir - 1);
+    CopyToField(app.WorkDir, scratch.path().string());
     SendMessage(ButtonOf(app), WM_KEYDOWN, VK_RETURN, 1);
 
     const Arguments fields = awaitRecord();

@@ -156,7 +156,7 @@ TEST_F(DesktopButton, ReCreationReplacesTheButtonAtTheGivenPlaceWithAFreshIcon)
     const HWND old = ButtonOf(app);
     const std::size_t iconsBefore = platform::LiveIconCount();
     app.IconIndex = 0;
-    std::string(TEST_SOURCE_DIR "/../launcher/resources/icon_1.ico").copy(app.IconFile, sizeof app.IconFile - 1);
+    CopyToField(app.IconFile, TEST_SOURCE_DIR "/../launcher/resources/icon_1.ico");
     CurrentApp = &app;
     const RECT oldRect = WindowRectOf(old);
     PostMessage(host, UM_RECREATEBUTTON, static_cast<WPARAM>(oldRect.left),

@@ -214,7 +214,7 @@ TEST_F(IconPicker, OkWithoutSelectHandsBackTheTypedFileWithTheOldIndex)
     runPicker();
     EXPECT_EQ(session.text(IDC_ICONFILE), three);
     EXPECT_EQ(chosenIndex(), 2);
-    EXPECT_STREQ(AppListRecord(1)->IconFile, three.c_str());
+    EXPECT_STREQ(AppListRecord(1)->IconFile.c_str(), three.c_str());
 }
 
 TEST_F(IconPicker, OkTakesAPathAsLongAsAnIconFileMayBeOutOfALongerFileField)
@@ -260,7 +260,7 @@ TEST_F(IconPicker, BrowseStartsOnTheLastFileAndSelectsTheChosenOne)
     EXPECT_EQ(indexAfter, "0");
     EXPECT_EQ(fileAfter, three);
     EXPECT_EQ(chosenIndex(), 0);
-    EXPECT_STREQ(AppListRecord(1)->IconFile, three.c_str());
+    EXPECT_STREQ(AppListRecord(1)->IconFile.c_str(), three.c_str());
 }
 
 TEST_F(IconPicker, EscAndTheSystemMenusCloseEndItLikeCancel)

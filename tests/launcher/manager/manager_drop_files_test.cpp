@@ -140,7 +140,7 @@ TEST_F(ManagerDropFiles, AProgramDroppedOnTheDialogFillsTheFieldsAsBrowseDoes)
 
     session.press(IDC_ADD);
     ASSERT_EQ(AppList->Count(), 4);
-    EXPECT_STREQ(AppListRecord(3)->CommandLine, tool.c_str());
+    EXPECT_STREQ(AppListRecord(3)->CommandLine.c_str(), tool.c_str());
     EXPECT_EQ(AppListRecord(3)->IconIndex, 0);
 
     // A path longer than the program field takes is refused with a beep.

@@ -108,12 +108,12 @@ TEST_F(ManagerEditing, AddStoresTheWholeLineWithTheDefaultTitleAndMakesTheButton
     ASSERT_EQ(AppList->Count(), 1);
     const AppData& record = *AppListRecord(0);
     EXPECT_EQ(CurrentApp, &record);
-    EXPECT_STREQ(record.CommandLine, commandLine.c_str());
+    EXPECT_STREQ(record.CommandLine.c_str(), commandLine.c_str());
     EXPECT_STREQ(record.Title, "prog");
     EXPECT_EQ(session.text(IDC_TITLE), "prog") << "the default title shows in the field";
-    EXPECT_STREQ(record.WorkDir, "/work");
+    EXPECT_STREQ(record.WorkDir.c_str(), "/work");
     // A dialog that started empty still holds the template's blank as its icon file.
-    EXPECT_STREQ(record.IconFile, " ");
+    EXPECT_STREQ(record.IconFile.c_str(), " ");
     EXPECT_EQ(record.IconIndex, -1);
     EXPECT_EQ(record.ButtonX, 10);
     EXPECT_EQ(record.ButtonY, 10);
@@ -149,9 +149,9 @@ TEST_F(ManagerEditing, AddTakesAQuotedProgramWithBlanksForItsChecksAndDefaults)
     EXPECT_TRUE(session.messageBoxes.empty());
     ASSERT_EQ(AppList->Count(), 1);
     const AppData& record = *AppListRecord(0);
-    EXPECT_STREQ(record.CommandLine, commandLine.c_str()) << "stored as typed, quotes included";
+    EXPECT_STREQ(record.CommandLine.c_str(), commandLine.c_str()) << "stored as typed, quotes included";
     EXPECT_STREQ(record.Title, "Big tool");
-    EXPECT_STREQ(record.IconFile, spaced.c_str());
+    EXPECT_STREQ(record.IconFile.c_str(), spaced.c_str());
     EXPECT_EQ(record.IconIndex, 0);
 }
 
@@ -174,8 +174,8 @@ TEST_F(ManagerEditing, AddTakesACommandLineAsLongAsTheFieldHolds)
 
     EXPECT_TRUE(session.messageBoxes.empty());
     ASSERT_EQ(AppList->Count(), 1);
-    EXPECT_STREQ(AppListRecord(0)->CommandLine, longProgram.c_str());
-    EXPECT_STREQ(AppListRecord(0)->WorkDir, longProgram.c_str());
+    EXPECT_STREQ(AppListRecord(0)->CommandLine.c_str(), longProgram.c_str());
+    EXPECT_STREQ(AppListRecord(0)->WorkDir.c_str(), longProgram.c_str());
 }
 
 TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
@@ -197,8 +197,8 @@ TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
         session.type(IDC_ICONFILE, "");
         session.press(IDC_ADD);
         const AppData& record = *AppListRecord(AppList->Count() - 1);
-        EXPECT_STREQ(record.CommandLine, c.commandLine.c_str());
-        EXPECT_EQ(record.IconFile, c.iconFile);
+        EXPECT_STREQ(record.CommandLine.c_str(), c.commandLine.c_str());
+        EXPECT_EQ(record.IconFile.view(), c.iconFile);
         EXPECT_EQ(record.IconIndex, c.iconIndex);
         EXPECT_EQ(session.text(IDC_ICONFILE), c.iconIndex < 0 ? "" : c.iconFile);
     }
@@ -248,10 +248,10 @@ TEST_F(ManagerEditing, ModifyReplacesTheSelectedEntryInPlaceAndKeepsItsButtonWhe
 
     EXPECT_TRUE(session.messageBoxes.empty());
     EXPECT_EQ(CurrentApp, &record);
-    EXPECT_STREQ(record.CommandLine, commandLine.c_str());
+    EXPECT_STREQ(record.CommandLine.c_str(), commandLine.c_str());
     EXPECT_STREQ(record.Title, "") << "Modify applies no default title";
-    EXPECT_STREQ(record.WorkDir, "/elsewhere");
-    EXPECT_EQ(record.IconFile, program);
+    EXPECT_STREQ(record.WorkDir.c_str(), "/elsewhere");
+    EXPECT_EQ(record.IconFile.view(), program);
     EXPECT_EQ(record.IconIndex, 0);
     EXPECT_EQ(SettingsChanged, 1);
     ASSERT_EQ(programCount(), 3);
@@ -406,7 +406,7 @@ TEST_F(ManagerEditing, BrowseFillsTheFieldsForAProgramAndChangesNoRecord)
     EXPECT_STREQ(AppListRecord(0)->Title, "One");
     EXPECT_EQ(SettingsChanged, 0);
     session.press(IDC_ADD);
-    EXPECT_EQ(AppListRecord(1)->IconFile, tool);
+    EXPECT_EQ(AppListRecord(1)->IconFile.view(), tool);
     EXPECT_EQ(AppListRecord(1)->IconIndex, 0) << "Browse chose the program's first icon";
 
     // Cancelled: nothing changes.
@@ -431,8 +431,8 @@ TEST_F(ManagerEditing, BrowsePutsAPathWithABlankOrTabInQuotes)
     EXPECT_EQ(session.text(IDC_ICONFILE), spaced);
     session.press(IDC_ADD);
     ASSERT_EQ(AppList->Count(), 1);
-    EXPECT_STREQ(AppListRecord(0)->CommandLine, ("\"" + spaced + "\"").c_str());
-    EXPECT_STREQ(AppListRecord(0)->IconFile, spaced.c_str());
+    EXPECT_STREQ(AppListRecord(0)->CommandLine.c_str(), ("\"" + spaced + "\"").c_str());
+    EXPECT_STREQ(AppListRecord(0)->IconFile.c_str(), spaced.c_str());
     EXPECT_TRUE(session.messageBoxes.empty());
 }
 

@@ -167,7 +167,7 @@ TEST_F(ManagerText, ALatinOneFileSurvivesALoadAndASaveUnchanged)
         "Cr\xE8me br\xFBl\xE9"
         "e");
     session.press(IDC_MODIFY);
-    EXPECT_EQ(AppListRecord(0)->CommandLine,
+    EXPECT_EQ(AppListRecord(0)->CommandLine.view(),
         program
             + " --r\xE9gion=\xC9"
               "cosse");
