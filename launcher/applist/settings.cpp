@@ -35,24 +35,23 @@ constexpr char AcceptsFilesValue[] = "1";
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
 public:
-    explicit DecimalText(int number) : end_(std::to_chars(text_, text_ + sizeof text_ - 1, number).ptr)
-    {
-        *end_ = '\0';
-    }
+    explicit DecimalText(int number) : end_(std::to_chars(text_, text_ + sizeof text_, number).ptr) {}
     operator std::string_view() const { return {text_, end_}; }
 
 private:
-    char text_[12];
+    char text_[11];
     char* end_;
 };
 
 // An entry's key: its name followed by the entry number, as "App3".
 class EntryKey {
 public:
-    EntryKey(std::string_view name, int entry)
+    EntryKey(std::string_view name, int entry) : EntryKey(name, DecimalText(entry)) {}
+    // The entry's number formatted once for all of its keys.
+    EntryKey(std::string_view name, const DecimalText& entry)
     {
-        name.copy(text_, name.size());
-        end_ = std::to_chars(text_ + name.size(), text_ + sizeof text_ - 1, entry).ptr;
+        const std::string_view number = entry;
+        end_ = std::copy(number.begin(), number.end(), std::copy(name.begin(), name.end(), text_));
         *end_ = '\0';
     }
     operator LPCSTR() const { return text_; }
@@ -113,8 +112,9 @@ void readEntry(const platform::ProfileSection& section, int entry, const char* c
 
 // Adds every key of the entry, in the file's order. An entry that does not accept files has no
 // DropFiles key, so files written before it existed are saved as they were.
-void addEntry(platform::ProfileEntries& entries, int entry, const AppData& record)
+void addEntry(platform::ProfileEntries& entries, int number, const AppData& record)
 {
+    const DecimalText entry(number);
     const POINT position = SavedButtonPosition(record);
     const auto* overlong = record.overlong ? &*record.overlong : nullptr;
     entries.add(EntryKey("App", entry),

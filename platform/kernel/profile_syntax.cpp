@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-// memchr, as these run on every write and a byte-by-byte loop costs more on values.
+// memchr, as these run on every key and value written and a byte-by-byte loop costs more on values.
 bool contains(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()); }
 
 } // namespace
