@@ -170,15 +170,20 @@ std::optional<std::uint32_t> ProfileFile::findLine(const Section& section, std::
     // the last one found are tried before the index, whose slots lie scattered in memory. A line
     // found there is the key's first line only when no key stands on two lines.
     constexpr std::uint32_t nearby = 4;
-    if (!section.repeatedKeys) {
-        const auto from = section.lastFound > nearby ? section.lastFound - nearby : 0;
-        const auto to = std::min<std::size_t>(section.lines.size(), section.lastFound + nearby + 1);
-        for (auto at = from; at < to; ++at) {
+    if (!section.repeatedKeys && !section.lines.empty()) {
+        const auto isKey = [&](std::uint32_t at) {
             const auto& line = section.lines[at];
-            if (line.isEntry && !line.erased && ProfileNameIndex::sameName(line.key(), key)) {
-                section.lastFound = at;
-                return at;
-            }
+            return line.isEntry && !line.erased && ProfileNameIndex::sameName(line.key(), key);
+        };
+        const auto last = std::min<std::size_t>(section.lastFound, section.lines.size() - 1);
+        // The lines after the last one found first, then that one and those before it.
+        for (auto at = last + 1; at <= std::min(last + nearby, section.lines.size() - 1); ++at) {
+            if (isKey(narrow(at)))
+                return section.lastFound = narrow(at);
+        }
+        for (auto at = last + 1; at-- > (last > nearby ? last - nearby : 0);) {
+            if (isKey(narrow(at)))
+                return section.lastFound = narrow(at);
         }
     }
     const auto found = keys.find(key, [&section](std::uint32_t at) { return section.lines[at].key(); });
