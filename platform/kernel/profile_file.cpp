@@ -62,20 +62,20 @@ void ProfileFile::parse()
         // touches are written back byte for byte; one CR before the LF belongs to the break. A
         // last line without an LF keeps a CR that ends it as text, and is written with CR LF, so
         // that it reads back the same once a break follows it.
-        std::string_view lineBreak = found ? lf : std::string_view();
+        auto lineBreak = found ? LineBreak::lf : LineBreak::file;
         if (!line.empty() && line.back() == '\r') {
             if (found)
                 line.remove_suffix(1);
-            lineBreak = crlf;
+            lineBreak = LineBreak::crlf;
         }
-        if (lineBreak == newline_)
-            lineBreak = {};
+        if (breakText(lineBreak) == newline_)
+            lineBreak = LineBreak::file;
 
         // A UTF-8 byte order mark before the first line is no part of it; it stays in the text.
         const bool marked = line.data() == text.data() && line.starts_with(byteOrderMark);
         const auto first
             = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size())) : firstNonBlank(line);
-        if ((marked || !lineBreak.empty()) && first == line.size()) {
+        if ((marked || lineBreak != LineBreak::file) && first == line.size()) {
             sections_.back().lines.insert(sections_.back().lines.end(), std::exchange(pendingBlankLines, 0), Line{});
             sections_.back().lines.push_back(Line{.text = line, .lineBreak = lineBreak});
             continue;
@@ -214,6 +214,19 @@ std::size_t ProfileFile::sectionSize(const Section& section) const
             size += lineSize(line.text, line.lineBreak);
     }
     return size + section.trailingBlankLines * newline_.size();
+}
+
+std::string_view ProfileFile::breakText(LineBreak lineBreak) const
+{
+    switch (lineBreak) {
+    case LineBreak::lf:
+        return lf;
+    case LineBreak::crlf:
+        return crlf;
+    case LineBreak::file:
+        break;
+    }
+    return newline_;
 }
 
 std::optional<std::size_t> ProfileFile::sectionEndingTheText(std::string_view leftOut) const
@@ -427,12 +440,12 @@ std::string_view ProfileFile::compactText()
     std::vector<char> text = std::move(spare_);
     text.resize(size);
     char* out = text.data();
-    const auto put = [&](std::string_view line, std::string_view lineBreak) {
+    const auto put = [&](std::string_view line, LineBreak lineBreak) {
         if (!line.empty())
             std::memcpy(out, line.data(), line.size());
         const std::string_view placed(out, line.size());
         out += line.size();
-        const auto ending = lineBreak.empty() ? newline_ : lineBreak;
+        const auto ending = breakText(lineBreak);
         std::memcpy(out, ending.data(), ending.size());
         out += ending.size();
         return placed;
@@ -453,7 +466,7 @@ std::string_view ProfileFile::compactText()
         for (auto& line : section.lines)
             line.text = put(line.text, line.lineBreak);
         for (std::size_t blank = 0; blank < section.trailingBlankLines; ++blank)
-            put({}, {});
+            put({}, LineBreak::file);
         kept.push_back(std::move(section));
     }
     sections_ = std::move(kept);

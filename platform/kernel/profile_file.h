@@ -63,9 +63,12 @@ public:
     std::string_view compactText();
 
 private:
+    // A line's own break, when it is not the file's (newline_).
+    enum class LineBreak : std::uint8_t { file, lf, crlf };
+
     struct Line {
-        std::string_view text{};      // the line without its line break
-        std::string_view lineBreak{}; // its own line break when it is not the file's (newline_)
+        std::string_view text{}; // the line without its line break
+        LineBreak lineBreak = LineBreak::file;
         std::uint32_t keyStart = 0;
         std::uint32_t keyLength = 0;
         std::uint32_t valueStart = 0;
@@ -79,7 +82,7 @@ private:
 
     struct Section {
         std::string_view header;      // "[name]" as written; empty for the lines before the first section
-        std::string_view headerBreak; // the header's own line break when it is not the file's
+        LineBreak headerBreak = LineBreak::file;
         std::uint32_t nameStart = 0;
         std::uint32_t nameLength = 0;
         std::vector<Line> lines;
@@ -104,10 +107,11 @@ private:
     std::optional<std::uint32_t> findSection(std::string_view name) const;
     std::optional<std::uint32_t> findLine(const Section& section, std::string_view key) const;
     std::size_t lineSize(std::size_t textLength) const { return textLength + newline_.size(); }
-    std::size_t lineSize(std::string_view text, std::string_view lineBreak) const
+    std::size_t lineSize(std::string_view text, LineBreak lineBreak) const
     {
-        return text.size() + (lineBreak.empty() ? newline_.size() : lineBreak.size());
+        return text.size() + breakText(lineBreak).size();
     }
+    std::string_view breakText(LineBreak lineBreak) const;
     std::size_t sectionSize(const Section& section) const;
     // The last section that puts any line into the text, or nothing for an empty text; sections
     // named leftOut do not count (they are about to be erased).
