@@ -52,9 +52,7 @@ public:
     {
         const std::string_view number = entry;
         end_ = std::copy(number.begin(), number.end(), std::copy(name.begin(), name.end(), text_));
-        *end_ = '\0';
     }
-    operator LPCSTR() const { return text_; }
     operator std::string_view() const { return {text_, end_}; }
 
 private:

@@ -52,27 +52,27 @@ ProfileSection::ProfileSection(LPCSTR file, LPCSTR section)
     inWindowsDirectory_ = IsBareFileName(file);
 }
 
-std::optional<std::string_view> ProfileSection::value(LPCSTR key) const
+std::optional<std::string_view> ProfileSection::value(std::string_view key) const
 {
-    if (!profile_ || !key)
+    if (!profile_)
         return std::nullopt;
     return profile_->file.value(section_, WithoutProfileBlanks(key));
 }
 
-int ProfileSection::getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const
+int ProfileSection::getString(std::string_view key, LPCSTR defaultValue, LPSTR buffer, int size) const
 {
     if (!buffer || size <= 0)
         return 0;
     return CopyToBuffer(value(key).value_or(defaultValue ? defaultValue : ""), buffer, size);
 }
 
-std::optional<std::string> ProfileSection::text(LPCSTR key) const
+std::optional<std::string> ProfileSection::text(std::string_view key) const
 {
     const auto found = value(key);
     return found ? std::optional<std::string>(*found) : std::nullopt;
 }
 
-UINT ProfileSection::getInt(LPCSTR key, int defaultValue) const
+UINT ProfileSection::getInt(std::string_view key, int defaultValue) const
 {
     const auto found = value(key);
     return static_cast<UINT>(found ? leadingNumber(*found) : defaultValue);

@@ -25,10 +25,10 @@ public:
     ProfileSection(LPCSTR file, LPCSTR section);
 
     // As GetPrivateProfileString and GetPrivateProfileInt on the run's file and section.
-    int getString(LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) const;
-    UINT getInt(LPCSTR key, int defaultValue) const;
+    int getString(std::string_view key, LPCSTR defaultValue, LPSTR buffer, int size) const;
+    UINT getInt(std::string_view key, int defaultValue) const;
     // The key's whole value, however long; nothing for a missing key.
-    std::optional<std::string> text(LPCSTR key) const;
+    std::optional<std::string> text(std::string_view key) const;
     // As WritePrivateProfileString: a null value deletes the key; false when the change cannot be stored.
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.
@@ -46,7 +46,7 @@ public:
     int finish();
 
 private:
-    std::optional<std::string_view> value(LPCSTR key) const;
+    std::optional<std::string_view> value(std::string_view key) const;
     bool change(const ProfileChange& change);
 
     CachedProfile* profile_ = nullptr;
