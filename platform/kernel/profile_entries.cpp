@@ -9,7 +9,7 @@ void ProfileEntries::add(std::string_view key, std::string_view value)
     key = WithoutProfileBlanks(key);
     storable_ = storable_ && StorableKey(key) && StorableValue(value);
     const auto line = text_.join({key, "=", value});
-    entries_.push_back({line, static_cast<std::uint32_t>(key.size())});
+    lines_.push_back(ProfileEntryLine(line, key.size()));
     textSize_ += line.size();
 }
 

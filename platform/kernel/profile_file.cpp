@@ -219,12 +219,9 @@ std::size_t ProfileFile::sectionSize(const Section& section) const
 std::string_view ProfileFile::breakText(LineBreak lineBreak) const
 {
     switch (lineBreak) {
-    case LineBreak::lf:
-        return lf;
-    case LineBreak::crlf:
-        return crlf;
-    case LineBreak::file:
-        break;
+    case LineBreak::lf: return lf;
+    case LineBreak::crlf: return crlf;
+    case LineBreak::file: break;
     }
     return newline_;
 }
@@ -372,23 +369,9 @@ void ProfileFile::replaceSection(std::string_view name, ProfileEntries& entries)
     if (needsBlankLineBeforeNewSection())
         sections_[*sectionEndingTheText()].trailingBlankLines = 1;
     auto& section = appendSection(name);
-    section.lines.reserve(entries.size());
-    for (std::size_t at = 0; at < entries.size(); ++at)
-        section.lines.push_back(entryLine(entries.line(at), entries.keyLength(at)));
+    section.lines = entries.takeLines();
     section.keysIndexed = false;
     arena_.adopt(entries.takeText());
-}
-
-ProfileFile::Line ProfileFile::entryLine(std::string_view text, std::size_t keyLength)
-{
-    return {
-        .text = text,
-        .keyStart = 0,
-        .keyLength = narrow(keyLength),
-        .valueStart = narrow(keyLength + 1),
-        .valueLength = narrow(text.size() - keyLength - 1),
-        .isEntry = true,
-    };
 }
 
 ProfileFile::Section& ProfileFile::appendSection(std::string_view name)
@@ -418,7 +401,7 @@ void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std
     std::string_view value)
 {
     auto& section = sections_[sectionAt];
-    section.lines.push_back(entryLine(arena_.join({key, "=", value}), key.size()));
+    section.lines.push_back(ProfileEntryLine(arena_.join({key, "=", value}), key.size()));
     indexedKeys(section).insert(keyHash, narrow(section.lines.size() - 1));
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/kernel/profile_entries.h"
+#include "platform/kernel/profile_line.h"
 #include "platform/kernel/profile_name_index.h"
 #include "platform/kernel/profile_text_arena.h"
 
@@ -63,25 +64,11 @@ public:
     std::string_view compactText();
 
 private:
-    // A line's own break, when it is not the file's (newline_).
-    enum class LineBreak : std::uint8_t { file, lf, crlf };
-
-    struct Line {
-        std::string_view text{}; // the line without its line break
-        LineBreak lineBreak = LineBreak::file;
-        std::uint32_t keyStart = 0;
-        std::uint32_t keyLength = 0;
-        std::uint32_t valueStart = 0;
-        std::uint32_t valueLength = 0;
-        bool isEntry = false;
-        bool erased = false;
-
-        std::string_view key() const { return text.substr(keyStart, keyLength); }
-        std::string_view value() const { return text.substr(valueStart, valueLength); }
-    };
+    using LineBreak = ProfileLineBreak;
+    using Line = ProfileLine;
 
     struct Section {
-        std::string_view header;      // "[name]" as written; empty for the lines before the first section
+        std::string_view header; // "[name]" as written; empty for the lines before the first section
         LineBreak headerBreak = LineBreak::file;
         std::uint32_t nameStart = 0;
         std::uint32_t nameLength = 0;
@@ -123,7 +110,6 @@ private:
     void replaceSection(std::string_view name, ProfileEntries& entries);
     Section& appendSection(std::string_view name);
     void appendEntry(std::uint32_t section, std::string_view key, std::uint32_t keyHash, std::string_view value);
-    static Line entryLine(std::string_view text, std::size_t keyLength);
     void rebuildSectionIndex();
 
     struct SectionLookup {
