@@ -63,9 +63,12 @@ void ProfileFile::parse()
         // last line without an LF keeps a CR that ends it as text, and is written with CR LF, so
         // that it reads back the same once a break follows it.
         auto lineBreak = found ? LineBreak::lf : LineBreak::file;
+        std::uint8_t breakAfter = found ? 1 : 0;
         if (!line.empty() && line.back() == '\r') {
-            if (found)
+            if (found) {
                 line.remove_suffix(1);
+                breakAfter = 2;
+            }
             lineBreak = LineBreak::crlf;
         }
         if (breakText(lineBreak) == newline_)
@@ -77,7 +80,7 @@ void ProfileFile::parse()
             = marked ? byteOrderMark.size() + firstNonBlank(line.substr(byteOrderMark.size())) : firstNonBlank(line);
         if ((marked || lineBreak != LineBreak::file) && first == line.size()) {
             sections_.back().lines.insert(sections_.back().lines.end(), std::exchange(pendingBlankLines, 0), Line{});
-            sections_.back().lines.push_back(Line{.text = line, .lineBreak = lineBreak});
+            sections_.back().lines.push_back(Line{.text = line, .lineBreak = lineBreak, .breakAfter = breakAfter});
             continue;
         }
         if (first == line.size()) {
@@ -104,6 +107,7 @@ void ProfileFile::parse()
         section.lines.insert(section.lines.end(), std::exchange(pendingBlankLines, 0), Line{});
         addLine(section, line, first);
         section.lines.back().lineBreak = lineBreak;
+        section.lines.back().breakAfter = breakAfter;
     }
     sections_.back().trailingBlankLines = pendingBlankLines;
 
@@ -322,6 +326,7 @@ void ProfileFile::apply(const Edit& edit)
             auto& line = sections_[*edit.section].lines[*edit.line];
             line.text = arena_.join({line.text.substr(0, line.valueStart), change.value});
             line.valueLength = narrow(change.value.size());
+            line.breakAfter = 0;
         } else if (edit.section) {
             appendEntry(*edit.section, change.key, edit.keyHash, change.value);
         } else {
@@ -423,7 +428,18 @@ std::string_view ProfileFile::compactText()
     std::vector<char> text = std::move(spare_);
     text.resize(size);
     char* out = text.data();
+    // Lines that lie one after the other with their breaks (as read, or as laid out last) make a
+    // run, copied in one go when a line that does not continue it comes.
+    const char* runFrom = nullptr;
+    std::size_t runSize = 0;
+    const auto copyRun = [&] {
+        if (runSize > 0)
+            std::memcpy(out, runFrom, runSize);
+        out += runSize;
+        runSize = 0;
+    };
     const auto put = [&](std::string_view line, LineBreak lineBreak) {
+        copyRun();
         if (!line.empty())
             std::memcpy(out, line.data(), line.size());
         const std::string_view placed(out, line.size());
@@ -446,12 +462,25 @@ std::string_view ProfileFile::compactText()
             indexKeys(section);
             section.hasErasedLines = false;
         }
-        for (auto& line : section.lines)
-            line.text = put(line.text, line.lineBreak);
+        for (auto& line : section.lines) {
+            const auto ending = breakText(line.lineBreak);
+            if (line.breakAfter == ending.size() && !line.text.empty()) {
+                if (runSize == 0 || runFrom + runSize != line.text.data()) {
+                    copyRun();
+                    runFrom = line.text.data();
+                }
+                line.text = {out + runSize, line.text.size()};
+                runSize += line.text.size() + ending.size();
+            } else {
+                line.text = put(line.text, line.lineBreak);
+                line.breakAfter = static_cast<std::uint8_t>(ending.size());
+            }
+        }
         for (std::size_t blank = 0; blank < section.trailingBlankLines; ++blank)
             put({}, LineBreak::file);
         kept.push_back(std::move(section));
     }
+    copyRun();
     sections_ = std::move(kept);
     rebuildSectionIndex();
     spare_ = std::exchange(base_, std::move(text));
