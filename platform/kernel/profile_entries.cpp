@@ -1,5 +1,7 @@
 #include "platform/kernel/profile_entries.h"
 
+#include <cstring>
+
 #include "platform/kernel/profile_syntax.h"
 
 namespace platform {
@@ -10,10 +12,15 @@ void ProfileEntries::add(std::string_view key, std::string_view value)
     storable_ = storable_ && StorableKey(key) && StorableValue(value);
     // Each line is laid out with an LF after it, so that in a file of LF breaks the section's
     // lines are laid out again in one copy.
-    auto line = text_.join({key, "=", value, "\n"});
-    line.remove_suffix(1);
-    lines_.push_back(ProfileEntryLine(line, key.size(), 1));
-    textSize_ += line.size();
+    const auto length = key.size() + 1 + value.size();
+    char* const line = text_.allocate(length + 1);
+    std::memcpy(line, key.data(), key.size());
+    line[key.size()] = '=';
+    if (!value.empty())
+        std::memcpy(line + key.size() + 1, value.data(), value.size());
+    line[length] = '\n';
+    lines_.push_back(ProfileEntryLine({line, length}, key.size(), 1));
+    textSize_ += length;
 }
 
 } // namespace platform

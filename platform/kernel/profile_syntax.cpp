@@ -22,7 +22,14 @@ std::string_view WithoutProfileBlanks(std::string_view text)
     return text;
 }
 
-bool ContainsLineBreak(std::string_view text) { return contains(text, '\n') || contains(text, '\r'); }
+bool ContainsLineBreak(std::string_view text)
+{
+    // Most values are a few bytes (numbers, short names), where a loop costs less than two calls.
+    constexpr std::size_t shortText = 16;
+    if (text.size() < shortText)
+        return std::any_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+    return contains(text, '\n') || contains(text, '\r');
+}
 
 bool StorableSectionName(std::string_view section) { return !ContainsLineBreak(section) && !contains(section, ']'); }
 

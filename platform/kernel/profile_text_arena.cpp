@@ -17,6 +17,18 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
     std::size_t length = 0;
     for (const auto piece : pieces)
         length += piece.size();
+    char* const start = allocate(length);
+    char* out = start;
+    for (const auto piece : pieces) {
+        if (!piece.empty())
+            std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    }
+    return {start, length};
+}
+
+char* ProfileTextArena::allocate(std::size_t length)
+{
     while (current_ < blocks_.size() && used_ + length > blocks_[current_].size) {
         ++current_;
         used_ = 0;
@@ -26,14 +38,8 @@ std::string_view ProfileTextArena::join(std::initializer_list<std::string_view> 
         blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size});
     }
     char* const start = blocks_[current_].bytes.get() + used_;
-    char* out = start;
-    for (const auto piece : pieces) {
-        if (!piece.empty())
-            std::memcpy(out, piece.data(), piece.size());
-        out += piece.size();
-    }
     used_ += length;
-    return {start, length};
+    return start;
 }
 
 void ProfileTextArena::adopt(ProfileTextArena other)

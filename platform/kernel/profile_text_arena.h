@@ -15,6 +15,8 @@ class ProfileTextArena {
 public:
     // Stores the pieces one after the other and returns a view of the joined text.
     std::string_view join(std::initializer_list<std::string_view> pieces);
+    // Room for length bytes of text, to be filled by the caller; it never moves.
+    char* allocate(std::size_t length);
     // Takes over the blocks of another arena until this one is cleared, so views of them stay valid.
     void adopt(ProfileTextArena other);
     void clear();
