@@ -212,12 +212,15 @@ std::size_t ProfileFile::sectionSize(const Section& section) const
 {
     if (section.erased)
         return 0;
-    std::size_t size = section.header.empty() ? 0 : lineSize(section.header, section.headerBreak);
-    for (const auto& line : section.lines) {
-        if (!line.erased)
-            size += lineSize(line.text, line.lineBreak);
+    if (!section.bytes) {
+        std::size_t size = section.header.empty() ? 0 : lineSize(section.header, section.headerBreak);
+        for (const auto& line : section.lines) {
+            if (!line.erased)
+                size += lineSize(line.text, line.lineBreak);
+        }
+        section.bytes = size + section.trailingBlankLines * newline_.size();
     }
-    return size + section.trailingBlankLines * newline_.size();
+    return *section.bytes;
 }
 
 std::string_view ProfileFile::breakText(LineBreak lineBreak) const
@@ -323,16 +326,16 @@ void ProfileFile::apply(const Edit& edit)
     switch (change.kind) {
     case ProfileChange::Kind::setValue:
         if (edit.line) {
-            auto& line = sections_[*edit.section].lines[*edit.line];
+            auto& section = sections_[*edit.section];
+            auto& line = section.lines[*edit.line];
+            section.bytes.reset();
             line.text = arena_.join({line.text.substr(0, line.valueStart), change.value});
             line.valueLength = narrow(change.value.size());
             line.breakAfter = 0;
         } else if (edit.section) {
             appendEntry(*edit.section, change.key, edit.keyHash, change.value);
         } else {
-            // A new section stands apart from the text before it by one blank line.
-            if (needsBlankLineBeforeNewSection())
-                sections_[*sectionEndingTheText()].trailingBlankLines = 1;
+            separateNewSection();
             appendSection(change.section);
             appendEntry(narrow(sections_.size() - 1), change.key, edit.keyHash, change.value);
         }
@@ -341,6 +344,7 @@ void ProfileFile::apply(const Edit& edit)
         auto& section = sections_[*edit.section];
         const auto keyAt = [&section](std::uint32_t at) { return section.lines[at].key(); };
         indexedKeys(section).erase(change.key, keyAt);
+        section.bytes.reset();
         for (auto& line : section.lines) {
             if (line.isEntry && ProfileNameIndex::sameName(line.key(), change.key)) {
                 line.erased = true;
@@ -365,15 +369,25 @@ void ProfileFile::eraseSectionsNamed(std::string_view name)
     }
 }
 
+void ProfileFile::separateNewSection()
+{
+    // A new section stands apart from the text before it by one blank line.
+    if (!needsBlankLineBeforeNewSection())
+        return;
+    auto& last = sections_[*sectionEndingTheText()];
+    last.trailingBlankLines = 1;
+    last.bytes.reset();
+}
+
 void ProfileFile::replaceSection(std::string_view name, ProfileEntries& entries)
 {
     eraseSectionsNamed(name);
     if (entries.empty())
         return;
-    // A new section stands apart from the text before it by one blank line.
-    if (needsBlankLineBeforeNewSection())
-        sections_[*sectionEndingTheText()].trailingBlankLines = 1;
+    separateNewSection();
     auto& section = appendSection(name);
+    section.bytes
+        = lineSize(section.header, section.headerBreak) + entries.textSize() + entries.size() * newline_.size();
     section.lines = entries.takeLines();
     section.keysIndexed = false;
     arena_.adopt(entries.takeText());
@@ -406,6 +420,7 @@ void ProfileFile::appendEntry(std::uint32_t sectionAt, std::string_view key, std
     std::string_view value)
 {
     auto& section = sections_[sectionAt];
+    section.bytes.reset();
     section.lines.push_back(ProfileEntryLine(arena_.join({key, "=", value}), key.size()));
     indexedKeys(section).insert(keyHash, narrow(section.lines.size() - 1));
 }

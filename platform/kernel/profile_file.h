@@ -80,6 +80,9 @@ private:
         mutable bool keysIndexed = true;
         mutable bool repeatedKeys = false;   // a key stands on more than one line
         mutable std::uint32_t lastFound = 0; // the line the last lookup found
+        // The bytes it puts into the text, once worked out (sectionSize); a change to its lines
+        // forgets them, so a large section written whole is not measured line by line again.
+        mutable std::optional<std::size_t> bytes;
         bool erased = false;
         bool hasErasedLines = false;
 
@@ -107,6 +110,7 @@ private:
     // The bytes the live sections of that name put into the text.
     std::size_t sizeOfSectionsNamed(std::string_view name) const;
     void eraseSectionsNamed(std::string_view name);
+    void separateNewSection();
     void replaceSection(std::string_view name, ProfileEntries& entries);
     Section& appendSection(std::string_view name);
     void appendEntry(std::uint32_t section, std::string_view key, std::uint32_t keyHash, std::string_view value);
