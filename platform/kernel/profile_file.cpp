@@ -305,15 +305,14 @@ std::optional<ProfileFile::Edit> ProfileFile::plan(const ProfileChange& change) 
         return edit;
     case ProfileChange::Kind::replaceSection: {
         const auto& entries = *change.entries;
-        if (entries.empty()) {
-            if (!edit.section)
-                return std::nullopt;
-            edit.sizeAfter = size_ - sizeOfSectionsNamed(change.section);
-            return edit;
+        if (entries.empty() && !edit.section)
+            return std::nullopt;
+        edit.sizeAfter = size_ - sizeOfSectionsNamed(change.section);
+        if (!entries.empty()) {
+            const auto blankLine = needsBlankLineBeforeNewSection(change.section) ? newline_.size() : 0;
+            edit.sizeAfter += blankLine + lineSize(change.section.size() + 2) + entries.textSize()
+                + entries.size() * newline_.size();
         }
-        const auto blankLine = needsBlankLineBeforeNewSection(change.section) ? newline_.size() : 0;
-        edit.sizeAfter = size_ - (edit.section ? sizeOfSectionsNamed(change.section) : 0) + blankLine
-            + lineSize(change.section.size() + 2) + entries.textSize() + entries.size() * newline_.size();
         return edit;
     }
     }
