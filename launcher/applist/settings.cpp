@@ -19,6 +19,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
+#include "platform/kernel/file_stamp.h"
 #include "platform/kernel/profile_section.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
@@ -31,6 +32,7 @@ constexpr char SettingsFile[] = "kelvane.ini";
 constexpr char Section[] = "Applications";
 constexpr int DefaultButtonPosition = 10;
 constexpr char AcceptsFilesValue[] = "1";
+constexpr char ReplaceQuestion[] = "kelvane.ini Was Changed Since Kelvane Read It. Replace It With This List?";
 
 // The decimal text of a number, as "%d" formats it.
 class DecimalText {
@@ -129,6 +131,15 @@ void addEntry(platform::ProfileEntries& entries, int number, const AppData& reco
         entries.add(EntryKey("DropFiles", entry), AcceptsFilesValue);
 }
 
+// Whether the save may replace the file: yes when nobody changed it since this launcher last
+// read or wrote it, else as the user answers.
+bool mayReplaceFile(HWND manager)
+{
+    if (!SettingsFileState || platform::StampOfFile(SettingsFile) == *SettingsFileState)
+        return true;
+    return MessageBox(manager, ReplaceQuestion, ProductName, MB_YESNO) == IDYES;
+}
+
 // One box for a save that failed: nothing of it reached the file, and why.
 void tellSaveFailed(HWND manager, int error)
 {
@@ -143,12 +154,13 @@ void tellSaveFailed(HWND manager, int error)
 int LoadSettings(HWND manager)
 {
     CurrentApp = nullptr;
+    // Taken before the first read: a change made while the load reads counts as made since.
+    SettingsFileState = platform::StampOfFile(SettingsFile);
     const auto section = applicationsSection();
     int entry = 1;
     for (;; ++entry) {
         ProbedValue commandLine;
-        section.getString(EntryKey("App", entry), "+", commandLine, sizeof commandLine);
-        if (commandLine[0] == '+')
+        if (!readText(section, "App", entry, commandLine))
             break;
         OwnedAppData record(AllocateAppData());
         CurrentApp = record.get();
@@ -173,6 +185,10 @@ int LoadSettings(HWND manager)
 
 void SaveSettings(HWND manager)
 {
+    if (!mayReplaceFile(manager)) {
+        SettingsChanged = 1;
+        return;
+    }
     // One save is one change of the section: a value that cannot be stored drops all of it, so
     // the file is the old one or the new one, and the user hears of a failure once.
     platform::ProfileEntries entries;
@@ -185,5 +201,7 @@ void SaveSettings(HWND manager)
     const int failure = section.finish();
     if (failure)
         tellSaveFailed(manager, failure);
+    else
+        SettingsFileState = platform::StampOfFile(SettingsFile);
     SettingsChanged = failure ? 1 : 0;
 }

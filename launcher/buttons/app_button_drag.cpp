@@ -84,9 +84,8 @@ void AppButton::EvMouseMove(UINT, const TPoint& point)
     FocusRect = ButtonRectangle();
     ToggleOutline();
 
-    // Shown as unsigned 16-bit numbers: a position of -5 reads 65531.
-    SetDlgItemInt(ManagerHwnd, IDC_XPOS, static_cast<WORD>(Attr.X), FALSE);
-    SetDlgItemInt(ManagerHwnd, IDC_YPOS, static_cast<WORD>(Attr.Y), FALSE);
+    SetDlgItemInt(ManagerHwnd, IDC_XPOS, static_cast<UINT>(Attr.X), TRUE);
+    SetDlgItemInt(ManagerHwnd, IDC_YPOS, static_cast<UINT>(Attr.Y), TRUE);
 }
 
 void AppButton::EvLButtonUp(UINT, const TPoint&)

@@ -1,5 +1,7 @@
 #include "launcher/iconpicker/icon_entry.h"
 
+#include <cstring>
+
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
 #include "launcher/iconpicker/icon_count.h"
@@ -66,6 +68,7 @@ bool IconEntry::EvInitDialog(HWND focus)
         return true;
     }
     IconCount = static_cast<std::int16_t>(::IconCount(PickFile));
+    CopyToField(ExaminedFile, PickFile);
     showNumber(IDC_ICONCOUNT, IconCount);
     if (PickIndex > IconCount - 1)
         PickIndex = 0;
@@ -88,6 +91,7 @@ void IconEntry::CmSelect()
         return;
     }
     IconCount = static_cast<std::int16_t>(count);
+    CopyToField(ExaminedFile, PickFile);
     showNumber(IDC_ICONCOUNT, IconCount);
     showNumber(IDC_ICONINDEX, PickIndex);
     previewPickedIcon();
@@ -135,12 +139,15 @@ void IconEntry::CmOk()
         showNumber(IDC_ICONINDEX, 0);
         return;
     }
-    if (::IconCount(PickFile) == 0) {
+    const int count = ::IconCount(PickFile);
+    if (count == 0) {
         showNoIcons();
         return;
     }
-    if (PickIndex < 0)
-        return;
+    // The index chosen belongs to the file examined last; a file typed since gives its first
+    // icon, or the same index when it has that many.
+    if (std::strcmp(PickFile, ExaminedFile) != 0 && (PickIndex < 0 || PickIndex >= count))
+        PickIndex = 0;
     Spec->Index = PickIndex;
     CopyToField(Spec->File, PickFile);
     CloseWindow(IDOK);

@@ -44,4 +44,5 @@ private:
     std::int16_t IconCount = 0;
     std::int16_t PickIndex;
     char PickFile[PathBufferSize];
+    char ExaminedFile[PathBufferSize] = ""; // the file IconCount counts the icons of
 };

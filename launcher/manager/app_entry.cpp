@@ -125,15 +125,20 @@ bool AppEntry::CanClose()
     if (SettingsChanged == 0)
         return true;
     MessageBeep(0);
-    if (MessageBox(GetHandle(), SaveQuestion, ProductName, MB_YESNO) == IDYES)
+    if (MessageBox(GetHandle(), SaveQuestion, ProductName, MB_YESNO) == IDYES) {
         EvSysCommand(CM_SAVEQUIET, TPoint());
+        // A save that did not reach the file keeps the launcher, and the changes, for another try.
+        if (SettingsChanged != 0)
+            return false;
+    }
     SettingsChanged = 0;
     return true;
 }
 
 void AppEntry::EvClose()
 {
-    CanClose();
+    if (!CanClose())
+        return;
     PostMessage(GetParent()->GetHandle(), WM_CLOSE, 0, 0);
 }
 
@@ -171,11 +176,10 @@ void AppEntry::showAcceptsFiles(bool accepts)
 
 bool AppEntry::acceptsFilesChecked() const { return IsDlgButtonChecked(GetHandle(), IDC_DROPFILES) == BST_CHECKED; }
 
-// A negative coordinate shows as the 16-bit unsigned number it is stored as.
 void AppEntry::showPosition(std::int16_t x, std::int16_t y)
 {
-    SetDlgItemInt(GetHandle(), IDC_XPOS, static_cast<WORD>(x), FALSE);
-    SetDlgItemInt(GetHandle(), IDC_YPOS, static_cast<WORD>(y), FALSE);
+    SetDlgItemInt(GetHandle(), IDC_XPOS, static_cast<UINT>(x), TRUE);
+    SetDlgItemInt(GetHandle(), IDC_YPOS, static_cast<UINT>(y), TRUE);
 }
 
 void AppEntry::enableEntryCommands(bool enable)

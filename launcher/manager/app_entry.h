@@ -4,6 +4,7 @@
 // the list, saves it on request, and is the way the user quits: closing it closes the host.
 
 #include <cstdint>
+#include <string>
 
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/icon_spec.h"
@@ -23,7 +24,8 @@ public:
 
 protected:
     bool EvInitDialog(HWND focus) override;
-    // Offers to save changed settings; never stops a close.
+    // Offers to save changed settings; stops the close only when a save was asked for and did
+    // not reach the file.
     bool CanClose() override;
     const TResponseTable& GetResponseTable() const override;
 
@@ -53,6 +55,9 @@ private:
     // What Browse does with the program it was given: the program field, default title and
     // directory, and the icon source.
     void fillFromProgram(LPCSTR path);
+    // The program in the program field as it is: the list's entry of exactly that text becomes
+    // the selection, else the field holds the text, all of it selected.
+    void showProgram(const std::string& program);
     void showPosition(std::int16_t x, std::int16_t y);
     void enableEntryCommands(bool enable);
     // The command line in the program field and its program part; false, after telling the

@@ -3,6 +3,7 @@
 // entries of the program list and the desktop buttons in step.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "launcher/applist/app_data_memory.h"
@@ -33,6 +34,7 @@
 #include "platform/shell/quoted_program.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
+#include "platform/user/window.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ void TakeText(TStatic& control, PathField& field)
     char text[PathBufferSize];
     control.GetText(text, PathBufferSize);
     CopyToField(field, text);
+}
+
+// The icon-file field's text; one of only blanks (the field's text before any entry was shown)
+// names no file, so it is taken as empty.
+void TakeIconFile(TStatic& control, char (&iconFile)[PathBufferSize])
+{
+    control.GetText(iconFile, PathBufferSize);
+    if (std::string_view(iconFile).find_first_not_of(" \t") == std::string_view::npos)
+        iconFile[0] = '\0';
 }
 
 } // namespace
@@ -99,20 +110,31 @@ void AppEntry::EvDropFiles(HDROP drop)
 
 void AppEntry::fillFromProgram(LPCSTR path)
 {
-    const std::string program = platform::QuotedProgram(path);
-    ProgramBox->SetText(program.c_str());
+    showProgram(platform::QuotedProgram(path));
     char title[TitleFieldSize];
     DefaultTitle(path, title);
     TitleEdit->SetText(title);
     char workDir[PathBufferSize];
     ProgramDirectory(path, workDir);
     WorkDirEdit->SetText(workDir);
-    char commandLine[PathBufferSize];
-    ProgramBox->GetText(commandLine, PathBufferSize);
-    // The field names the chosen file, in quotes when it holds a blank, unless an entry that
-    // begins with it was chosen instead.
     char source[PathBufferSize];
-    chooseIconSource(path, commandLine == program ? path : commandLine, source);
+    chooseIconSource(path, path, source);
+}
+
+void AppEntry::showProgram(const std::string& program)
+{
+    // Only an entry that is exactly this program is chosen: one that merely begins with it (the
+    // program with parameters, or a longer name) would have Add store another program.
+    for (int index = 0; index < ProgramBox->GetCount(); ++index) {
+        std::string entry(static_cast<std::size_t>(ProgramBox->GetStringLen(index)), '\0');
+        ProgramBox->GetString(entry.data(), index);
+        if (entry == program) {
+            ProgramBox->SetSelIndex(index);
+            return;
+        }
+    }
+    SetWindowText(ProgramBox->GetHandle(), program.c_str());
+    ProgramBox->SetEditSel(0, -1);
 }
 
 void AppEntry::CmIcon()
@@ -153,7 +175,7 @@ void AppEntry::CmAdd()
     CopyToField(added.Title, title);
 
     char iconFile[PathBufferSize];
-    IconFileText->GetText(iconFile, PathBufferSize);
+    TakeIconFile(*IconFileText, iconFile);
     if (iconFile[0] == '\0')
         chooseIconSource(program, program, iconFile);
     CopyToField(added.IconFile, iconFile);
@@ -184,7 +206,9 @@ void AppEntry::CmModify()
     TakeTitle(*TitleEdit, record.Title);
     TakeText(*WorkDirEdit, record.WorkDir);
     record.IconIndex = IconChoice.Index;
-    TakeText(*IconFileText, record.IconFile);
+    char iconFile[PathBufferSize];
+    TakeIconFile(*IconFileText, iconFile);
+    CopyToField(record.IconFile, iconFile);
     record.DropFiles = acceptsFilesChecked();
     record.overlong.reset();
     SettingsChanged = 1;

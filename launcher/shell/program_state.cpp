@@ -4,6 +4,7 @@ ARRAY* AppList = nullptr;
 AppData* CurrentApp = nullptr;
 HWND ManagerHwnd = nullptr;
 std::int16_t SettingsChanged = 0;
+std::optional<platform::FileStamp> SettingsFileState;
 HICON PreviewIcon = nullptr;
 HICON AppIcon = nullptr;
 HINSTANCE AppInstance = nullptr;

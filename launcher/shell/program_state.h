@@ -2,8 +2,10 @@
 // The launcher's program-wide state, through which its parts meet.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/types.h"
+#include "platform/kernel/file_stamp.h"
 
 class ARRAY;
 struct AppData;
@@ -12,7 +14,9 @@ extern ARRAY* AppList;               // the application list, in settings-file o
 extern AppData* CurrentApp;          // the record whose button is being made or replaced
 extern HWND ManagerHwnd;             // the manager dialog's window
 extern std::int16_t SettingsChanged; // 1 when the list or a button position differs from the file
-extern HICON PreviewIcon;            // the icon the icon picker's preview shows
-extern HICON AppIcon;                // the program icon, ICON_1
-extern HINSTANCE AppInstance;        // the launcher's module instance
+// kelvane.ini as the launcher last read or wrote it; none before the load.
+extern std::optional<platform::FileStamp> SettingsFileState;
+extern HICON PreviewIcon;     // the icon the icon picker's preview shows
+extern HICON AppIcon;         // the program icon, ICON_1
+extern HINSTANCE AppInstance; // the launcher's module instance
 extern const char* const ProductName;

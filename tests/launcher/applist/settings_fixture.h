@@ -2,7 +2,8 @@
 // The surroundings LoadSettings and SaveSettings run in, as the manager dialog gives them: a
 // host window that answers UM_CREATEBUTTON (recording each request and, when asked, making a
 // real desktop button), a manager window, its program box (IDC_PROGRAM) that records the command lines
-// appended to the program list, AppList, and a message-box seam that records and answers OK.
+// appended to the program list, AppList, and a message-box seam that records and answers OK
+// (a question: questionAnswer, Yes unless a test says otherwise).
 // WINDIR is a fresh directory.
 
 #include <cstdint>
@@ -94,6 +95,7 @@ protected:
         AppList = list.get();
         CurrentApp = nullptr;
         SettingsChanged = 0;
+        SettingsFileState.reset();
         host.Create();
         WNDCLASS managerClass;
         managerClass.lpfnWndProc = &DefWindowProc;
@@ -114,6 +116,7 @@ protected:
         AppList = nullptr;
         CurrentApp = nullptr;
         SettingsChanged = 0;
+        SettingsFileState.reset();
         DestroyWindow(manager);
         platform::FlushProfileWrites();
     }
@@ -178,10 +181,11 @@ protected:
     Host host;
     HWND manager = nullptr;
     std::vector<platform::MessageBoxRequest> boxes;
+    int questionAnswer = IDYES;
     platform::Seam<int(const platform::MessageBoxRequest&)>::Override answerBoxes
         = platform::messageBoxSeam().replace([this](const platform::MessageBoxRequest& request) {
               boxes.push_back(request);
-              return IDOK;
+              return (request.style & MB_TYPEMASK) == MB_YESNO ? questionAnswer : IDOK;
           });
 };
 

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsLoadEnd,
         EndCase{"NoFirstEntry", "[Applications]\nApp2=b\nApp3=c\n", {}},
         EndCase{"Gap", "[Applications]\nApp1=a\nApp2=b\nApp3=c\nApp5=e\n", {"a", "b", "c"}},
         EndCase{"EmptyCommandLine", "[Applications]\nApp1=a\nApp2=\nApp3=c\n", {"a", "", "c"}},
-        EndCase{"Plus", "[Applications]\nApp1=a\nApp2=+\nApp3=c\n", {"a"}},
-        EndCase{"PlusFirst", "[Applications]\nApp1=a\nApp2=+b\nApp3=c\n", {"a"}},
+        EndCase{"Plus", "[Applications]\nApp1=a\nApp2=+\nApp3=c\n", {"a", "+", "c"}},
+        EndCase{"PlusFirst", "[Applications]\nApp1=a\nApp2=+b\nApp3=c\n", {"a", "+b", "c"}},
         EndCase{"NamesInOtherCase", "[APPLICATIONS]\napp1=a\nAPP2=b\n", {"a", "b"}}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 

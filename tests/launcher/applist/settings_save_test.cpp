@@ -194,8 +194,10 @@ TEST_F(SettingsSave, ARefusedSaveTellsTheUserOnceAndKeepsTheOldFile)
     std::filesystem::remove(windowsDirectory());
     std::filesystem::rename(aside, windowsDirectory());
 
-    ASSERT_EQ(boxes.size(), 1u);
-    ExpectBox(boxes[0], manager, failedSaveText("Not a directory"));
+    // The file is gone from where it was read, so the save asks first; Yes finds no place to write.
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].style, MB_YESNO);
+    ExpectBox(boxes[1], manager, failedSaveText("Not a directory"));
     EXPECT_EQ(SettingsChanged, 1);
     EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
 }

@@ -86,7 +86,7 @@ TEST_F(ButtonDrag, TheOutlineAndThePositionFollowTheCursorWhileTheWindowStays)
     EXPECT_EQ(WindowRectOf(button).left, 100) << "the window moves only at the drop";
 
     MoveTo(at({-105, 20}), button);
-    EXPECT_EQ(manager.field(test::PositionXField), "65531") << "-5 shown unsigned";
+    EXPECT_EQ(manager.field(test::PositionXField), "-5") << "shown with its sign";
     EXPECT_EQ(manager.field(test::PositionYField), "120");
 
     Release(MouseButton::Left, at({-105, 20}), nullptr);

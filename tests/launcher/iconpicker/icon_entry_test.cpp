@@ -131,22 +131,15 @@ TEST_F(IconPicker, StepButtonsWalkTheIconsAndBeepAtTheEndsReleasingEachPreview)
     EXPECT_EQ(chosenIndex(), 7);
 }
 
-TEST_F(IconPicker, WithNoIconChosenNothingMovesUntilSelectHasRun)
+TEST_F(IconPicker, WithNoIconChosenTheStepsBeepAndOkTakesTheFilesFirstIcon)
 {
     startWithIcon(eight, -1);
     std::string count, index, file;
     noteFields(count, index, file);
-    bool openAfterOk = false;
     HICON preview = reinterpret_cast<HICON>(1);
     driver.then([&preview](HWND) { preview = PreviewIcon; });
     driver.press(IDC_NEXTICON);
     driver.press(IDC_PREVICON);
-    driver.press(IDOK);
-    driver.then([&openAfterOk](HWND) { openAfterOk = true; });
-    // A Select that fails still leaves the index at 0.
-    driver.type(IDC_ICONPATH, session.path("absent.dll"));
-    driver.press(IDC_SELECT);
-    driver.type(IDC_ICONPATH, eight);
     driver.press(IDOK);
     runPicker();
 
@@ -154,9 +147,9 @@ TEST_F(IconPicker, WithNoIconChosenNothingMovesUntilSelectHasRun)
     EXPECT_EQ(count, "");
     EXPECT_EQ(index, "");
     EXPECT_EQ(preview, nullptr);
-    EXPECT_TRUE(openAfterOk) << "Ok does nothing while no icon is chosen";
-    EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0, 0})) << "both steps, then the missing file";
+    EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0})) << "both steps";
     EXPECT_TRUE(session.messageBoxes.empty());
+    EXPECT_EQ(session.text(IDC_ICONFILE), eight);
     EXPECT_EQ(chosenIndex(), 0);
 }
 
@@ -206,15 +199,43 @@ TEST_F(IconPicker, FailuresLeaveThePickerOpenAndThePreviousIconShown)
     EXPECT_EQ(session.text(IDC_ICONFILE), eight);
 }
 
-TEST_F(IconPicker, OkWithoutSelectHandsBackTheTypedFileWithTheOldIndex)
+TEST(IconPickerTypedFile, OkTakesTheIndexChosenOnlyWhenTheTypedFileHasIt)
 {
-    startWithIcon(eight, 2);
-    driver.type(IDC_ICONPATH, three);
-    driver.press(IDOK);
-    runPicker();
-    EXPECT_EQ(session.text(IDC_ICONFILE), three);
-    EXPECT_EQ(chosenIndex(), 2);
-    EXPECT_STREQ(AppListRecord(1)->IconFile.c_str(), three.c_str());
+    struct Case {
+        int openIndex; // on eight.dll, eight icons
+        const char* typed;
+        int handedBack;
+    };
+    const Case cases[] = {
+        {2, "three.dll", 2},  // three icons: index 2 is one of them
+        {3, "three.dll", 0},  // no icon 3: the first
+        {5, "one.ico", 0},    // a one-icon file
+        {-1, "three.dll", 0}, // nothing chosen before
+        {6, "eight.dll", 6},  // the file examined when the picker opened: its index stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.openIndex << " then " << c.typed);
+        test::LauncherSession run;
+        const std::string eightFile = run.copyFixture("icons64.dll", "eight.dll");
+        run.copyFixture("icons16.dll", "three.dll");
+        run.copyFixture("sizes.ico", "one.ico");
+        run.writeFile("kelvane.ini",
+            "[Applications]\nApp1=" + eightFile + "\nIconFile1=" + eightFile
+                + "\nIconIndex1=" + std::to_string(c.openIndex) + "\n");
+        run.start();
+        const std::string typed = run.path(c.typed);
+        test::PickerDriver steps;
+        steps.type(IDC_ICONPATH, typed);
+        steps.press(IDOK);
+        steps.finish();
+        run.press(IDC_ICONBTN);
+        ASSERT_EQ(test::FindPicker(), nullptr);
+        EXPECT_EQ(run.text(IDC_ICONFILE), typed);
+        run.press(IDC_ADD);
+        const AppData& added = *AppListRecord(AppList->Count() - 1);
+        EXPECT_EQ(added.IconIndex, c.handedBack);
+        EXPECT_EQ(added.IconFile.view(), typed);
+    }
 }
 
 TEST_F(IconPicker, OkTakesAPathAsLongAsAnIconFileMayBeOutOfALongerFileField)

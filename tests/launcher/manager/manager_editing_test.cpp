@@ -112,9 +112,11 @@ TEST_F(ManagerEditing, AddStoresTheWholeLineWithTheDefaultTitleAndMakesTheButton
     EXPECT_STREQ(record.Title, "prog");
     EXPECT_EQ(session.text(IDC_TITLE), "prog") << "the default title shows in the field";
     EXPECT_STREQ(record.WorkDir.c_str(), "/work");
-    // A dialog that started empty still holds the template's blank as its icon file.
-    EXPECT_STREQ(record.IconFile.c_str(), " ");
-    EXPECT_EQ(record.IconIndex, -1);
+    // The template's blank in the icon field of a dialog that started empty names no file: the
+    // icon comes from the program.
+    EXPECT_EQ(record.IconFile.view(), program);
+    EXPECT_EQ(record.IconIndex, 0);
+    EXPECT_EQ(session.text(IDC_ICONFILE), program);
     EXPECT_EQ(record.ButtonX, 10);
     EXPECT_EQ(record.ButtonY, 10);
     ASSERT_NE(record.Button, nullptr);
@@ -203,6 +205,16 @@ TEST_F(ManagerEditing, AddWithAnEmptyIconFieldTakesTheAssociationOrTheProgram)
         EXPECT_EQ(session.text(IDC_ICONFILE), c.iconIndex < 0 ? "" : c.iconFile);
     }
     EXPECT_TRUE(session.messageBoxes.empty());
+}
+
+TEST_F(ManagerEditing, ModifyTakesAnIconFieldOfBlanksAsNamingNoFile)
+{
+    storeEntries(1);
+    session.start();
+    session.selectProgram(0);
+    session.type(IDC_ICONFILE, " \t ");
+    session.press(IDC_MODIFY);
+    EXPECT_EQ(AppListRecord(0)->IconFile.view(), "");
 }
 
 TEST_F(ManagerEditing, AddWithoutMemoryForTheRecordOrTheListTellsTheUserAndChangesNothing)
@@ -294,8 +306,8 @@ TEST_F(ManagerEditing, ModifyOfARecordWithoutAButtonMakesOneWhereItWasLastAskedF
     record.ButtonX = -20;
     record.ButtonY = -8;
     session.selectProgram(0);
-    EXPECT_EQ(session.text(IDC_XPOS), "65516");
-    EXPECT_EQ(session.text(IDC_YPOS), "65528");
+    EXPECT_EQ(session.text(IDC_XPOS), "-20");
+    EXPECT_EQ(session.text(IDC_YPOS), "-8");
     session.press(IDC_MODIFY);
     ASSERT_NE(record.Button, nullptr);
     const RECT button = windowRect(record.Button->GetHandle());
@@ -449,10 +461,13 @@ TEST_F(ManagerEditing, BrowseTakesTheIconSourceFromTheAssociationOrFindsNone)
     const Case cases[] = {
         {session.path("notes.txt"), session.path("notes.txt"), "viewer.exe", -1},
         {session.path("plain.bin"), session.path("plain.bin"), "", -1},
-        // The path begins the stored entry "<program> 1": that entry becomes the selection, and
-        // its whole text, which names no file, is the icon source.
-        {program, program + " 1", "", 0},
+        // The path begins the stored entry "<program> 1", which is another command line.
+        {program, program, program, -1},
+        // The path is exactly the entry added below.
+        {session.path("viewer.exe"), session.path("viewer.exe"), session.path("viewer.exe"), 1},
     };
+    session.type(IDC_PROGRAM, session.path("viewer.exe"));
+    session.press(IDC_ADD);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         SendDlgItemMessage(session.manager, IDC_PROGRAM, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);

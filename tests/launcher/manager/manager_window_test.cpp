@@ -82,7 +82,7 @@ TEST_F(ManagerWindow, WithEntriesItStartsMinimisedShowingTheFirstWithNothingSele
     EXPECT_EQ(session.text(IDC_TITLE), "First");
     EXPECT_EQ(session.text(IDC_WORKDIR), "/tmp");
     EXPECT_EQ(session.text(IDC_ICONFILE), session.path("prog.exe"));
-    EXPECT_EQ(session.text(IDC_XPOS), "65531") << "a negative position shows as its 16-bit pattern";
+    EXPECT_EQ(session.text(IDC_XPOS), "-5") << "a negative position shows with its sign";
     EXPECT_EQ(session.text(IDC_YPOS), "300");
     EXPECT_EQ(SettingsChanged, 0);
     for (LONG slot = 0; slot < AppList->Count(); ++slot) {

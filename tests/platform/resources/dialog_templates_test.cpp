@@ -63,7 +63,7 @@ TEST(DialogTemplates, ManagerDialogHasEveryControlInTemplateOrder)
             {"STATIC", -1, 0x50020002, 86, 46, 37, 18, "&Working Directory:"},
             {"EDIT", 130, 0x50810080, 126, 52, 149, 12, ""},
             {"STATIC", -1, 0x50020002, 86, 73, 37, 8, "&Title:"},
-            {"EDIT", 105, 0x50810000, 126, 71, 97, 12, ""},
+            {"EDIT", 105, 0x50810080, 126, 71, 97, 12, ""},
             {"STATIC", -1, 0x50020002, 86, 91, 37, 8, "Icon:"},
             {"STATIC", 107, 0x50020000, 126, 91, 149, 10, " "},
             {"BUTTON", 1, 0x50010001, 3, 34, 36, 14, "Done"},
