@@ -5,6 +5,7 @@
 
 #include "launcher/applist/app_data.h"
 #include "launcher/applist/array.h"
+#include "launcher/applist/fixed_text.h"
 #include "launcher/buttons/app_button.h"
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/manager/manager_ids.h"
@@ -74,6 +75,55 @@ TEST(ManagerQuit, QuestionsComeInOrderAndTheirAnswersDecide)
         if (!c.quits) {
             EXPECT_EQ(SettingsChanged, c.changed ? 1 : 0) << "No to quitting leaves the flag alone";
         }
+    }
+}
+
+TEST(ManagerQuit, ASaveThatDoesNotReachTheFileKeepsTheLauncherAndItsChanges)
+{
+    constexpr char ReplaceQuestion[] = "kelvane.ini Was Changed Since Kelvane Read It. Replace It With This List?";
+    struct Case {
+        const char* name;
+        std::deque<int> answers;
+        std::vector<std::string> questions;
+    };
+    const Case cases[] = {
+        // A command line with a line break cannot stand in the file: the save fails and says why.
+        {"refused", {IDYES, IDYES},
+            {QuitQuestion, SaveQuestion,
+                "Could Not Save The Configuration:\nAn Entry Holds Text That Cannot Be Stored.\n"
+                "kelvane.ini Was Left As It Was."}},
+        // Another program changed the file, and the user keeps its version.
+        {"not replaced", {IDYES, IDYES, IDNO}, {QuitQuestion, SaveQuestion, ReplaceQuestion}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LauncherSession run;
+        WriteOneEntry(run);
+        run.start();
+        if (std::string(c.name) == "refused")
+            CopyToField(AppListRecord(0)->CommandLine, "two\nlines");
+        else
+            run.writeFile("kelvane.ini", "[Applications]\nApp1=theirs\n");
+        const std::string fileBefore = run.readFile("kelvane.ini");
+        SettingsChanged = 1;
+        run.answers = c.answers;
+        run.systemCommand(SC_CLOSE);
+
+        EXPECT_EQ(run.messageTexts(), c.questions);
+        EXPECT_TRUE(IsWindow(run.host()));
+        EXPECT_TRUE(IsWindow(run.manager));
+        EXPECT_FALSE(test::LauncherSession::quitPosted());
+        EXPECT_EQ(SettingsChanged, 1);
+        EXPECT_EQ(AppList->Count(), 1);
+        EXPECT_EQ(run.readFile("kelvane.ini"), fileBefore);
+
+        // Quitting again asks again; No to saving quits without it.
+        run.messageBoxes.clear();
+        run.answers = {IDYES, IDNO};
+        run.systemCommand(SC_CLOSE);
+        EXPECT_EQ(run.messageTexts(), (std::vector<std::string>{QuitQuestion, SaveQuestion}));
+        EXPECT_TRUE(test::LauncherSession::quitPosted());
+        EXPECT_EQ(run.readFile("kelvane.ini"), fileBefore);
     }
 }
 
