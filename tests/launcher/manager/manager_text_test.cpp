@@ -98,18 +98,18 @@ TEST_F(ManagerText, ProgramsAndTitlesInEveryScriptRoundTripThroughTheManagerAndT
     EXPECT_EQ(session.readFile("kelvane.ini"), saved);
 }
 
-TEST_F(ManagerText, ATwentyTwoCharacterCjkTitleIsTypedAndSavedWhole)
+TEST_F(ManagerText, ATwentyTwoCharacterTitleWiderThanItsFieldIsTypedAndSavedWhole)
 {
     const std::string program = session.copyFixture("icons32.exe", "prog.exe");
     session.start();
     session.type(IDC_PROGRAM, program);
-    // Half-width katakana, three bytes each: narrow enough in any font for the title field,
-    // which takes no more than it can show.
-    const std::string title = "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇ";
+    // Full-width ideographs, three bytes each, and wide letters: together wider than the field
+    // shows at once. The field scrolls, so the count of characters alone limits the typing.
+    const std::string title = "春夏秋冬東西南北上下左右WWWWWWWWWWW";
     SetFocus(session.item(IDC_TITLE));
     test::QueueTyping(title);
     test::PumpMessages();
-    const std::string typed = title.substr(0, 22 * 3);
+    const std::string typed = title.substr(0, 12 * 3 + 10);
     EXPECT_EQ(session.text(IDC_TITLE), typed) << "the 23rd character is refused";
     session.press(IDC_ADD);
     EXPECT_STREQ(AppListRecord(0)->Title, typed.c_str());
