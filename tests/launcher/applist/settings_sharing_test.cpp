@@ -45,14 +45,12 @@ TEST_F(SettingsSharing, WhatAnotherProgramDoesToTheFileIsReplacedOnlyOnYes)
         std::function<void(const std::filesystem::path& ini)> change;
         bool asks;
     };
-    const auto rewrite = [](const char* text) {
-        return [text](const std::filesystem::path& ini) { WriteTextFile(ini, text); };
-    };
+    const auto rewrite
+        = [](const char* text) { return [text](const std::filesystem::path& ini) { WriteTextFile(ini, text); }; };
     const Case cases[] = {
         {"untouched", "[Applications]\nApp1=a\n", [](const std::filesystem::path&) {}, false},
         {"no file, none made", nullptr, [](const std::filesystem::path&) {}, false},
-        {"rewritten in place at the same size", "[Applications]\nApp1=a\n", rewrite("[Applications]\nApp1=b\n"),
-            true},
+        {"rewritten in place at the same size", "[Applications]\nApp1=a\n", rewrite("[Applications]\nApp1=b\n"), true},
         {"replaced by another file", "[Applications]\nApp1=a\n",
             [](const std::filesystem::path& ini) {
                 WriteTextFile(ini.string() + ".new", "[Applications]\nApp1=b\n");
@@ -60,8 +58,8 @@ TEST_F(SettingsSharing, WhatAnotherProgramDoesToTheFileIsReplacedOnlyOnYes)
             },
             true},
         {"made after the load", nullptr, rewrite("[Applications]\nApp1=b\n"), true},
-        {"removed", "[Applications]\nApp1=a\n",
-            [](const std::filesystem::path& ini) { std::filesystem::remove(ini); }, true},
+        {"removed", "[Applications]\nApp1=a\n", [](const std::filesystem::path& ini) { std::filesystem::remove(ini); },
+            true},
     };
     for (const Case& c : cases) {
         for (const int answer : {IDNO, IDYES}) {
