@@ -48,3 +48,6 @@ endforeach()
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
   ${PROJECT_SOURCE_DIR}/platform/commdlg/resources/commdlg.rc)
+
+# Two launchers on two displays saving one kelvane.ini.
+add_e2e_test(shared_settings shared_settings.sh $<TARGET_FILE:kelvane>)
