@@ -11,11 +11,13 @@
 
 // Appends one record per stored entry to AppList (empty before), its command line to the
 // manager's program combo box, and has the host make its button. Stops at the first entry
-// without an App key (or one whose value starts with '+'), and when memory runs out, after
-// telling the user. Returns the number of entries loaded.
+// without an App key, and when memory runs out, after telling the user. Returns the number of
+// entries loaded. Notes the state of kelvane.ini on disk for the next save.
 int LoadSettings(HWND manager);
 
-// Rewrites the whole section from AppList, each button's position taken from its window (a
+// Asks first when kelvane.ini changed on disk since the launcher last read or wrote it (another
+// program or another launcher wrote it); No saves nothing and leaves SettingsChanged 1.
+// Otherwise rewrites the whole section from AppList, each button's position taken from its window (a
 // record without a button keeps its ButtonX and ButtonY), as one save: when any of it cannot be
 // stored (a full disk, a value that cannot stand in the file), none of it is, kelvane.ini keeps
 // its old text and one message box says so and why. SettingsChanged becomes 0 when everything
