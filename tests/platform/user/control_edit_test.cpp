@@ -2,6 +2,7 @@
 // positions in lParam, EN_CHANGE reports the user's edits, and a field without automatic
 // scrolling takes no more than it can show.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/base/values/controls.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
+#include "platform/base/values/window_styles.h"
 #include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
@@ -25,8 +27,9 @@ namespace {
 
 HINSTANCE Launcher() { return platform::RegisterModule({"/opt/test/kelvane", KelvaneResources()}); }
 
-constexpr int IdcTitle = 105;   // no ES_AUTOHSCROLL
+constexpr int IdcTitle = 105;
 constexpr int IdcWorkDir = 130; // ES_AUTOHSCROLL
+constexpr int IdcFixed = 300;   // made by the test, without ES_AUTOHSCROLL
 
 std::vector<int> changedFields; // the fields that sent EN_CHANGE, in order
 
@@ -120,9 +123,12 @@ TEST_F(Edit, SetSelTakesTheStartInTheLowWordAndTheEndInTheHighWord)
 
 TEST_F(Edit, AFieldWithoutAutomaticScrollingTakesOnlyWhatItCanShow)
 {
+    ASSERT_NE(CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0, 150, 24, dialog,
+                  reinterpret_cast<HMENU>(static_cast<std::uintptr_t>(IdcFixed)), nullptr, nullptr),
+        nullptr);
     const std::string wide(40, 'W');
-    Type(IdcTitle, wide);
-    const std::string typed = Text(IdcTitle);
+    Type(IdcFixed, wide);
+    const std::string typed = Text(IdcFixed);
     EXPECT_FALSE(typed.empty());
     EXPECT_LT(typed.size(), wide.size());
     Type(IdcWorkDir, wide);
