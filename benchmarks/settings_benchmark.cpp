@@ -56,6 +56,8 @@ public:
             directory_ = pattern;
         ::setenv("WINDIR", directory_.c_str(), 1);
         AppList = list_.get();
+        // A file of another directory, as an earlier run left it known, would make a save ask.
+        SettingsFileState.reset();
         registerClass("SettingsBenchmarkHost");
         registerClass("SettingsBenchmarkManager");
         registerClass("SettingsBenchmarkProgramBox");
