@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -45,8 +46,15 @@ TEST_F(SettingsSharing, WhatAnotherProgramDoesToTheFileIsReplacedOnlyOnYes)
         std::function<void(const std::filesystem::path& ini)> change;
         bool asks;
     };
-    const auto rewrite
-        = [](const char* text) { return [text](const std::filesystem::path& ini) { WriteTextFile(ini, text); }; };
+    // A nanosecond after the file it replaces was written, however coarse the clock that stamps files.
+    const auto rewrite = [](const char* text) {
+        return [text](const std::filesystem::path& ini) {
+            const auto before = std::filesystem::exists(ini) ? std::filesystem::last_write_time(ini)
+                                                             : std::filesystem::file_time_type::clock::now();
+            WriteTextFile(ini, text);
+            std::filesystem::last_write_time(ini, before + std::chrono::nanoseconds(1));
+        };
+    };
     const Case cases[] = {
         {"untouched", "[Applications]\nApp1=a\n", [](const std::filesystem::path&) {}, false},
         {"no file, none made", nullptr, [](const std::filesystem::path&) {}, false},
