@@ -22,5 +22,6 @@ HICON ExtractIcon(HINSTANCE, LPCSTR file, UINT index)
         return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icons->size()));
     if (index >= icons->size())
         return nullptr;
-    return platform::CreateIconFromImage((*icons)[index]);
+    // The icon shares the cached image, and keeps the file's list of images alive with it.
+    return platform::CreateIconSharingImage(std::shared_ptr<const platform::Image>(icons, &(*icons)[index]));
 }

@@ -7,9 +7,9 @@
 namespace platform {
 namespace {
 
-HandleTable<HICON, Image>& table()
+HandleTable<HICON, std::shared_ptr<const Image>>& table()
 {
-    static HandleTable<HICON, Image> instance(0x1000);
+    static HandleTable<HICON, std::shared_ptr<const Image>> instance(0x1000);
     return instance;
 }
 
@@ -17,12 +17,21 @@ HandleTable<HICON, Image>& table()
 
 HICON CreateIconFromImage(Image image)
 {
-    if (image.empty())
+    return CreateIconSharingImage(std::make_shared<const Image>(std::move(image)));
+}
+
+HICON CreateIconSharingImage(std::shared_ptr<const Image> image)
+{
+    if (!image || image->empty())
         return nullptr;
     return table().add(std::move(image));
 }
 
-const Image* IconImage(HICON icon) { return table().find(icon); }
+const Image* IconImage(HICON icon)
+{
+    const auto* found = table().find(icon);
+    return found ? found->get() : nullptr;
+}
 
 std::size_t LiveIconCount() { return table().size(); }
 

@@ -1,5 +1,7 @@
 #include "platform/user/paint.h"
 
+#include <set>
+
 #include "platform/base/values/messages.h"
 #include "platform/gdi/device_context.h"
 #include "platform/user/messages.h"
@@ -13,33 +15,55 @@
 namespace platform {
 namespace {
 
-bool findPainting(HWND window, MSG& message)
+// The windows with an invalid region, in handle order (parents before the children made in
+// them), kept as regions become invalid and valid so that finding the next paint never walks
+// every window.
+std::set<HWND>& windowsToPaint()
 {
-    auto* record = FindWindowRecord(window);
-    if (!record || !record->visible)
+    static std::set<HWND> instance;
+    return instance;
+}
+
+// A window is painted while it and every window it sits in are visible; a minimised window
+// paints itself as an icon, and what it contains waits until it is restored.
+bool isPaintable(const WindowRecord& record)
+{
+    if (!record.visible)
         return false;
-    if (record->needsPaint) {
-        message.hwnd = window;
-        const bool iconPaint = record->minimized && record->windowClass && record->windowClass->fields.hIcon;
-        message.message = iconPaint ? WM_PAINTICON : WM_PAINT;
-        return true;
-    }
-    if (record->minimized)
-        return false;
-    for (HWND child : record->children)
-        if (findPainting(child, message))
-            return true;
-    return false;
+    for (auto* parent = FindWindowRecord(record.parent); parent; parent = FindWindowRecord(parent->parent))
+        if (!parent->visible || parent->minimized)
+            return false;
+    return true;
+}
+
+void markValid(WindowRecord& record)
+{
+    record.needsPaint = false;
+    record.needsErase = false;
+    record.invalid = RECT{};
+    windowsToPaint().erase(record.handle);
 }
 
 } // namespace
 
 std::optional<MSG> NextPaintMessage()
 {
-    MSG message;
-    for (HWND window : TopLevelWindows())
-        if (findPainting(window, message))
+    auto& pending = windowsToPaint();
+    for (auto next = pending.begin(); next != pending.end();) {
+        const auto* record = FindWindowRecord(*next);
+        if (!record || !record->needsPaint) {
+            next = pending.erase(next);
+            continue;
+        }
+        if (isPaintable(*record)) {
+            MSG message;
+            message.hwnd = record->handle;
+            const bool iconPaint = record->minimized && record->windowClass && record->windowClass->fields.hIcon;
+            message.message = iconPaint ? WM_PAINTICON : WM_PAINT;
             return message;
+        }
+        ++next;
+    }
     return std::nullopt;
 }
 
@@ -63,6 +87,7 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
         record->invalid = area;
     record->needsPaint = true;
     record->needsErase = record->needsErase || erase;
+    platform::windowsToPaint().insert(window);
     return TRUE;
 }
 
@@ -71,9 +96,7 @@ BOOL ValidateRect(HWND window, const RECT*)
     auto* record = platform::FindWindowRecord(window);
     if (!record)
         return FALSE;
-    record->needsPaint = false;
-    record->needsErase = false;
-    record->invalid = RECT{};
+    platform::markValid(*record);
     return TRUE;
 }
 
@@ -93,9 +116,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
     GetClientRect(window, &client);
     const RECT area = record->needsPaint ? record->invalid : RECT{};
     const bool erase = record->needsErase;
-    record->needsPaint = false;
-    record->needsErase = false;
-    record->invalid = RECT{};
+    platform::markValid(*record);
     const HDC dc = platform::OpenPaintDC(window, area);
     paint->hdc = dc;
     paint->rcPaint = area;

@@ -50,11 +50,12 @@ void applyDefaults(DWORD style, int& x, int& y, int& width, int& height)
 
 void destroyRecord(HWND window);
 
-void destroyOwnedWindows(HWND owner)
+void destroyOwnedWindows(const WindowRecord& owner)
 {
-    for (HWND other : TopLevelWindows()) {
+    const auto owned = owner.owned;
+    for (HWND other : owned) {
         const auto* record = FindWindowRecord(other);
-        if (record && record->owner == owner && !record->destroying)
+        if (record && !record->destroying)
             DestroyWindow(other);
     }
 }
@@ -65,7 +66,7 @@ void destroyRecord(HWND window)
     if (!record || record->destroying)
         return;
     record->destroying = true;
-    destroyOwnedWindows(window);
+    destroyOwnedWindows(*record);
     const HWND owner = record->owner;
     if (record->visible && !record->isChild()) {
         record->visible = false;
@@ -80,6 +81,8 @@ void destroyRecord(HWND window)
     DestroyMenu(record->systemMenu);
     if (auto* parent = FindWindowRecord(record->parent))
         std::erase(parent->children, window);
+    if (auto* ownerRecord = FindWindowRecord(owner))
+        std::erase(ownerRecord->owned, window);
     ForgetWindowState(window, owner);
     RemoveWindowRecord(window);
 }
@@ -129,6 +132,8 @@ HWND CreateWindowEx(DWORD extendedStyle, LPCSTR className, LPCSTR title, DWORD s
         parentRecord->children.push_back(window);
     else
         WatchScreenLayout();
+    if (auto* ownerRecord = FindWindowRecord(added.owner))
+        ownerRecord->owned.push_back(window);
     SyncSurface(added);
 
     CREATESTRUCT create;
@@ -252,7 +257,9 @@ std::intptr_t SetWindowLongPtr(HWND window, int index, std::intptr_t value)
     case GWL_WNDPROC: record->procedure = reinterpret_cast<WNDPROC>(value); break;
     case GWL_ID: record->id = static_cast<int>(value); break;
     case GWL_STYLE:
-        record->style = static_cast<DWORD>(value) & ~WS_VISIBLE;
+        // Whether a window is a child is fixed when it is made: the window table keeps the
+        // top-level windows apart by it.
+        record->style = (static_cast<DWORD>(value) & ~(WS_VISIBLE | WS_CHILD)) | (record->style & WS_CHILD);
         platform::RepaintNonClient(*record);
         break;
     case GWL_EXSTYLE:

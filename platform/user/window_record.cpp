@@ -20,6 +20,14 @@ WindowTable& table()
     return instance;
 }
 
+// The live top-level windows in creation order, kept as windows come and go so that asking for
+// them costs no walk of the whole table.
+std::vector<HWND>& topLevels()
+{
+    static std::vector<HWND> instance;
+    return instance;
+}
+
 // Drawing learns a window's surface, client area and class style from here.
 class WindowDrawingTargets final : public DrawingTargets {
 public:
@@ -61,20 +69,22 @@ WindowRecord& AddWindowRecord(std::unique_ptr<WindowRecord> record)
 {
     WindowRecord& added = *record;
     added.handle = table().add(std::move(record));
+    if (!added.isChild())
+        topLevels().push_back(added.handle);
     return added;
 }
 
-void RemoveWindowRecord(HWND window) { table().remove(window); }
-
-std::vector<HWND> TopLevelWindows()
+void RemoveWindowRecord(HWND window)
 {
-    std::vector<HWND> result;
-    table().forEach([&result](const std::unique_ptr<WindowRecord>& record) {
-        if (!record->isChild())
-            result.push_back(record->handle);
-    });
-    return result;
+    const auto* record = FindWindowRecord(window);
+    if (!record)
+        return;
+    if (!record->isChild())
+        std::erase(topLevels(), window);
+    table().remove(window);
 }
+
+std::vector<HWND> TopLevelWindows() { return topLevels(); }
 
 HWND TopLevelOf(HWND window)
 {

@@ -28,6 +28,7 @@ struct WindowRecord {
     HWND parent = nullptr; // child windows only
     HWND owner = nullptr;  // top-level windows only
     std::vector<HWND> children; // in creation order, which is also the tab order of a dialog
+    std::vector<HWND> owned;    // top-level windows this one owns, destroyed with it
     std::string text;
     std::string desktopName; // what the desktop calls the window when not its text (SetDesktopName)
     int id = 0;

@@ -28,19 +28,21 @@ TEST(HandleTableTest, RemovedHandlesStayInvalidAndAreNeverHandedOutAgain)
     EXPECT_EQ(table.find(nullptr), nullptr);
 }
 
-TEST(HandleTableTest, IntegerHandlesAndCreationOrder)
+TEST(HandleTableTest, IntegerHandlesCountUpFromTheFirst)
 {
     platform::HandleTable<HFILE, int> table(1);
     std::vector<HFILE> handles;
     for (int value = 10; value < 14; ++value)
         handles.push_back(table.add(value));
     EXPECT_EQ(handles, (std::vector<HFILE>{1, 2, 3, 4}));
-    table.remove(2);
+    const int* third = table.find(3);
+    for (int value = 0; value < 1000; ++value)
+        table.add(value);
+    EXPECT_EQ(table.find(3), third) << "records stay put as the table grows";
+    EXPECT_TRUE(table.remove(2));
+    EXPECT_EQ(table.find(2), nullptr);
     EXPECT_EQ(table.find(-1), nullptr);
-
-    std::vector<int> visited;
-    table.forEach([&visited](int value) { visited.push_back(value); });
-    EXPECT_EQ(visited, (std::vector<int>{10, 12, 13}));
+    EXPECT_EQ(*table.find(4), 13);
 }
 
 } // namespace
