@@ -8,18 +8,31 @@
 #include <optional>
 #include <string>
 
+#include "installer/file_creation_mask.h"
 #include "installer/lz_file_handle.h"
 #include "installer/staging_file.h"
 
 namespace {
 
-bool isSameExistingFile(const struct stat& source, const char* target)
+std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
+
+std::string octal(mode_t permissions)
 {
-    struct stat existing {};
-    return ::stat(target, &existing) == 0 && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino;
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(permissions & 07777));
+    return text;
 }
 
-std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
+// Why an existing target must stay as it is, if it must: a file whose owner may not write it is
+// read-only, for root too, so it is not replaced. The name itself is what a rename replaces, so
+// a symbolic link is judged as a link (the file it points to is never touched).
+std::optional<std::string> targetRefusal(const char* target)
+{
+    struct stat existing {};
+    if (::lstat(target, &existing) != 0 || S_ISLNK(existing.st_mode) || (existing.st_mode & S_IWUSR))
+        return std::nullopt;
+    return "the existing file is read-only (mode " + octal(existing.st_mode) + "), so it was left as it is";
+}
 
 // Why the source could not be opened; LZOpenFile opens regular files only and says EINVAL for
 // the others (a FIFO, a device, a socket).
@@ -54,18 +67,15 @@ std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const s
 }
 
 // Copies source to target; nothing when it was copied, else why not.
-std::optional<std::string> copyFile(const char* source, const char* target)
+std::optional<std::string> copyFile(const char* source, const char* target, mode_t permissions)
 {
     std::string sourceName = source;
     OFSTRUCT sourceInfo{};
     ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
     if (!sourceFile.isOpen())
         return openFailureReason(sourceInfo.nErrCode);
-    struct stat sourceStatus {};
-    if (::stat(source, &sourceStatus) != 0)
-        return systemReason(errno);
-    if (isSameExistingFile(sourceStatus, target))
-        return std::nullopt;
+    if (auto refusal = targetRefusal(target))
+        return refusal;
 
     auto staging = ardwick::StagingFile::createBeside(target);
     if (!staging)
@@ -73,16 +83,20 @@ std::optional<std::string> copyFile(const char* source, const char* target)
     if (auto failure = copyInto(sourceFile, staging->path()))
         return failure;
     sourceFile.close();
-    if (!staging->replaceTarget(sourceStatus.st_mode & 0777))
+    const mode_t wanted = ardwick::WithoutMaskedBits(permissions);
+    if (!staging->givePermissions(wanted))
+        return "cannot give the copy the permissions " + octal(wanted) + ": "
+            + (errno ? systemReason(errno) : "the file system keeps its own");
+    if (!staging->replaceTarget())
         return "cannot put the copy in place: " + systemReason(errno);
     return std::nullopt;
 }
 
 } // namespace
 
-int InstallFile(const char* source, const char* target)
+int InstallFile(const char* source, const char* target, mode_t permissions)
 {
-    const auto failure = copyFile(source, target);
+    const auto failure = copyFile(source, target, permissions);
     if (!failure)
         return 1;
     // The message box only says that setup failed; which file and why go to the terminal.

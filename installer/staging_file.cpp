@@ -46,10 +46,19 @@ StagingFile::~StagingFile()
         std::remove(path_.c_str());
 }
 
-bool StagingFile::replaceTarget(mode_t permissions)
+bool StagingFile::givePermissions(mode_t permissions)
 {
-    if (::fchmod(descriptor_.get(), permissions) != 0 || ::fsync(descriptor_.get()) != 0
-        || std::rename(path_.c_str(), target_.c_str()) != 0)
+    struct stat status {};
+    if (::fchmod(descriptor_.get(), permissions) != 0 || ::fstat(descriptor_.get(), &status) != 0)
+        return false;
+    // Some file systems (FAT, for one) take the change without an error and keep their own bits.
+    errno = 0;
+    return (status.st_mode & 07777) == permissions;
+}
+
+bool StagingFile::replaceTarget()
+{
+    if (::fsync(descriptor_.get()) != 0 || std::rename(path_.c_str(), target_.c_str()) != 0)
         return false;
     // The cleanup stays armed until after the rename: a signal in between finds no file to remove.
     path_.clear();

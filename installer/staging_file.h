@@ -1,10 +1,10 @@
 #pragma once
 // The new content of a target file, written first under a temporary name in the target's
 // directory. Only a finished copy replaces the target (synced to the disk, then renamed over
-// it); a staging file that is not committed is removed, also when SIGTERM or SIGINT ends the
-// program during the copy, so a failed copy leaves the old target as it was and no partial file
-// behind. A staging file's name says that Ardwick made it and which process: one left by a
-// killed Ardwick is removed by the next one that writes in that directory.
+// it); a staging file that is not committed is removed, also when a terminating signal
+// (SIGTERM, SIGINT, SIGHUP, SIGQUIT) ends the program during the copy, so a failed copy leaves
+// the old target as it was and no partial file behind. A staging file's name says that Ardwick made it and which
+// process: one left by a killed Ardwick is removed by the next one that writes in that directory.
 
 #include <sys/types.h>
 
@@ -36,9 +36,13 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Gives the staging file the permission bits, syncs it and renames it over the target; false
-    // when that fails (the staging file is then removed).
-    bool replaceTarget(mode_t permissions);
+    // Gives the staging file exactly these permission bits; false when that fails or the file
+    // system does not keep them (errno is then 0).
+    bool givePermissions(mode_t permissions);
+
+    // Syncs the staging file and renames it over the target; false when that fails (the staging
+    // file is then removed).
+    bool replaceTarget();
 
 private:
     StagingFile(platform::UniqueFd descriptor, std::string path, std::string target);

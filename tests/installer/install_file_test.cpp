@@ -2,11 +2,13 @@
 // directory without ever leaving a half-written file or harming the source.
 #include "installer/install_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -43,15 +45,90 @@ protected:
     const std::string content = SampleContent(30000);
 };
 
-TEST_F(InstallFileTest, PlainFileIsCopiedWithItsPermissions)
-{
-    WriteBytes(Source(), content);
-    ::chmod(Source().c_str(), 0751);
+// Sets the process's umask for a test and puts the old one back.
+class UmaskOverride {
+public:
+    explicit UmaskOverride(mode_t mask) : previous_(::umask(mask)) {}
+    ~UmaskOverride() { ::umask(previous_); }
+    UmaskOverride(const UmaskOverride&) = delete;
+    UmaskOverride& operator=(const UmaskOverride&) = delete;
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+private:
+    mode_t previous_;
+};
+
+TEST_F(InstallFileTest, TargetGetsTheGivenPermissionsLessTheUmaskWhateverTheSource)
+{
+    struct Case {
+        bool compressed;
+        mode_t sourceMode;
+        mode_t permissions;
+        mode_t umask;
+        mode_t expected;
+    };
+    // Compressors leave 0644: the installed program must still run.
+    const std::vector<Case> cases{
+        {true, 0644, 0755, 022, 0755},
+        {false, 0600, 0755, 022, 0755},
+        {true, 0444, 0755, 077, 0700},
+        {false, 0777, 0644, 022, 0644},
+        {true, 0700, 0644, 002, 0644},
+        {false, 0755, 0644, 027, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.compressed << " " << std::oct << c.sourceMode << " " << c.umask);
+        std::filesystem::remove(Source());
+        std::filesystem::remove(Target());
+        if (c.compressed)
+            ASSERT_TRUE(WriteCompressed(Source(), content));
+        else
+            WriteBytes(Source(), content);
+        ::chmod(Source().c_str(), c.sourceMode);
+        const UmaskOverride mask(c.umask);
+
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), c.permissions), 1);
+        EXPECT_EQ(ReadBytes(Target()), content);
+        EXPECT_EQ(permissionsOf(Target()), c.expected);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    }
+}
+
+TEST_F(InstallFileTest, ReadOnlyTargetsAreNotReplacedEvenByRoot)
+{
+    // The tests may run as root, for whom the kernel itself refuses nothing.
+    WriteBytes(Source(), content);
+    const std::string oldTarget = "the version installed before";
+    for (const mode_t mode : {0444, 0555, 0464, 0000}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        std::filesystem::remove(Target());
+        WriteBytes(Target(), oldTarget);
+        ::chmod(Target().c_str(), mode);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
+        char modeText[8];
+        std::snprintf(modeText, sizeof modeText, "%04o", static_cast<unsigned>(mode));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ardwick: cannot copy " + Source() + " to " + Target() + ": the existing file is read-only (mode "
+                + modeText + "), so it was left as it is\n");
+        EXPECT_EQ(permissionsOf(Target()), mode);
+        ::chmod(Target().c_str(), 0600);
+        EXPECT_EQ(ReadBytes(Target()), oldTarget);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    }
+
+    // Writable by its owner alone is not read-only; a link is judged as the name it is.
+    ::chmod(Target().c_str(), 0200);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     EXPECT_EQ(ReadBytes(Target()), content);
-    EXPECT_EQ(permissionsOf(Target()), 0751u);
-    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    WriteBytes(scratch.File("read-only"), oldTarget);
+    ::chmod(scratch.File("read-only").c_str(), 0444);
+    std::filesystem::remove(Target());
+    std::filesystem::create_symlink(scratch.File("read-only"), Target());
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
+    EXPECT_FALSE(std::filesystem::is_symlink(Target()));
+    EXPECT_EQ(ReadBytes(Target()), content);
+    EXPECT_EQ(ReadBytes(scratch.File("read-only")), oldTarget);
 }
 
 TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
@@ -59,7 +136,7 @@ TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
     ASSERT_TRUE(WriteCompressed(Source(), content));
     WriteBytes(Target(), SampleContent(50000));
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     EXPECT_EQ(ReadBytes(Target()), content);
     EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
 }
@@ -75,11 +152,11 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
         WriteBytes(Source(), Damaged(good, damage));
 
         std::filesystem::remove(Target());
-        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
 
         WriteBytes(Target(), oldTarget);
-        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
         EXPECT_EQ(ReadBytes(Target()), oldTarget);
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
     }
@@ -87,11 +164,11 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
 
 TEST_F(InstallFileTest, NothingIsCopiedWithoutASourceOrATargetDirectory)
 {
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
     EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
 
     WriteBytes(Source(), content);
-    EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str(), 0755), 0);
     EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"source", "target"}));
 }
 
@@ -120,7 +197,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
         if (!c.sourceContent.empty())
             WriteBytes(Source(), c.sourceContent);
         testing::internal::CaptureStderr();
-        const int copied = InstallFile(Source().c_str(), c.target.c_str());
+        const int copied = InstallFile(Source().c_str(), c.target.c_str(), 0755);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(copied, c.reason.empty() ? 1 : 0);
         EXPECT_EQ(said,
@@ -128,21 +205,28 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     }
 }
 
-TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)
+TEST_F(InstallFileTest, TargetThatIsTheSourceIsReadWholeBeforeItIsReplaced)
 {
-    ASSERT_TRUE(WriteCompressed(Source(), content));
-    const std::string stored = *ReadBytes(Source());
     std::filesystem::create_directory_symlink(scratch.File("source"), scratch.File("linked"));
-    std::filesystem::create_hard_link(Source(), scratch.File("target/kelvane"));
-
-    for (const std::string& target :
-        {Source(), scratch.File("source/./kelvane"), scratch.File("target/../source/kelvane"),
-            scratch.File("linked/kelvane"), scratch.File("target/kelvane")}) {
+    for (const std::string& target : {Source(), scratch.File("source/./kelvane"),
+             scratch.File("target/../source/kelvane"), scratch.File("linked/kelvane")}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(InstallFile(Source().c_str(), target.c_str()), 1);
-        EXPECT_EQ(ReadBytes(Source()), stored);
+        ASSERT_TRUE(WriteCompressed(Source(), content));
+        ::chmod(Source().c_str(), 0644);
+
+        EXPECT_EQ(InstallFile(Source().c_str(), target.c_str(), 0755), 1);
+        EXPECT_EQ(ReadBytes(Source()), content);
+        EXPECT_EQ(permissionsOf(Source()), 0755u);
         EXPECT_EQ(scratch.Entries("source"), std::set<std::string>{"kelvane"});
     }
+
+    // A second name of the source is replaced by the copy; the source keeps its content.
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    const std::string stored = *ReadBytes(Source());
+    std::filesystem::create_hard_link(Source(), Target());
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
+    EXPECT_EQ(ReadBytes(Target()), content);
+    EXPECT_EQ(ReadBytes(Source()), stored);
 }
 
 TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
@@ -153,7 +237,7 @@ TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
     WriteBytes(Target(), oldTarget);
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
         "ardwick: cannot copy " + Source() + " to " + Target() + ": it is not a regular file\n");
     EXPECT_EQ(ReadBytes(Target()), oldTarget);
@@ -181,7 +265,7 @@ TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
     WriteBytes(scratch.File("target/" + running), "a copy in progress");
     WriteBytes(Source(), content);
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     std::set<std::string> expected = notOurs;
     expected.insert({running, "kelvane"});
     EXPECT_EQ(scratch.Entries("target"), expected);
@@ -189,13 +273,16 @@ TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
 
 TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            const struct rlimit noCore {
+            };
+            ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT would dump one
             // A copy under way: the staging file exists and the program waits in the middle.
             const auto staging = ardwick::StagingFile::createBeside(Target());
             const char created = staging ? 'y' : 'n';
