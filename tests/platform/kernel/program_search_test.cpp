@@ -46,21 +46,21 @@ TEST_F(ProgramSearch, FindsProgramsOnPathDocumentsInTheDirectoryAndPathsAsGiven)
         std::optional<std::string> found;
     };
     const std::vector<Case> cases{
-        {"tool", bin + "/tool"},              // PATH's, not the working directory's of that name
-        {"./tool", work + "/tool"},           // the working directory's, named as a path
-        {"local", std::nullopt},              // an executable only in the working directory
-        {"./local", work + "/local"},         //
-        {"notes.txt", work + "/notes.txt"},   // a document in the working directory
+        {"tool", bin + "/tool"},            // PATH's, not the working directory's of that name
+        {"./tool", work + "/tool"},         // the working directory's, named as a path
+        {"local", std::nullopt},            // an executable only in the working directory
+        {"./local", work + "/local"},       //
+        {"notes.txt", work + "/notes.txt"}, // a document in the working directory
         {"dir/../notes.txt", work + "/notes.txt"},
         {work + "/notes.txt", work + "/notes.txt"},
         {"Upper", bin + "/Upper"},
-        {"upper", std::nullopt},              // case matters on PATH
-        {"TOOL", std::nullopt},               // and in the working directory
+        {"upper", std::nullopt}, // case matters on PATH
+        {"TOOL", std::nullopt},  // and in the working directory
         {"NOTES.TXT", std::nullopt},
         {"mixed.txt", std::nullopt},
         {"./NOTES.TXT", std::nullopt},
-        {"doc", std::nullopt},                // not a program on PATH, not a document here
-        {"dir", std::nullopt},                // directories are neither
+        {"doc", std::nullopt}, // not a program on PATH, not a document here
+        {"dir", std::nullopt}, // directories are neither
         {"./dir", std::nullopt},
         {"", std::nullopt},
     };
