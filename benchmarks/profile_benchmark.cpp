@@ -1,7 +1,7 @@
 // The settings file's load and save through the profile calls, at 100, 1,000 and 10,000
 // entries of section [Applications] in kelvane.ini, beside two yardsticks measured in the same
 // run: one parse of the same file by libinih (for the load) and one synced write of the same
-// bytes (for the save).
+// bytes (for the save). The run ends with the ratios and their goals.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/ratio_reporter.h"
 #include "benchmarks/yardsticks.h"
 #include "platform/kernel/profile.h"
 
@@ -183,12 +185,38 @@ void BM_SyncedWrite(benchmark::State& state)
         yardstick::WriteSynced(path, text);
 }
 
-BENCHMARK(BM_ProfileLoadCold)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProfileLoadColdJustChanged)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InihParse)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProfileSave)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SyncedWrite)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+constexpr int EntryCounts[] = {100, 1000, 10000};
+
+void registerAtEveryCount(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : EntryCounts)
+        benchmark->Arg(count);
+    benchmark->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_ProfileLoadCold)->Apply(registerAtEveryCount);
+BENCHMARK(BM_ProfileLoadColdJustChanged)->Apply(registerAtEveryCount);
+BENCHMARK(BM_InihParse)->Apply(registerAtEveryCount);
+BENCHMARK(BM_ProfileSave)->Apply(registerAtEveryCount);
+BENCHMARK(BM_SyncedWrite)->Apply(registerAtEveryCount);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<yardstick::Ratio> ratios;
+    for (const int count : EntryCounts) {
+        const auto at = "/" + std::to_string(count);
+        const double loadGoal = count == 10000 ? 1.5 : 0;
+        ratios.push_back({"Profile calls' load / libinih parse at " + std::to_string(count), "BM_ProfileLoadCold" + at,
+            "BM_InihParse" + at, loadGoal});
+        ratios.push_back({"Profile calls' load of a file just changed / libinih parse at " + std::to_string(count),
+            "BM_ProfileLoadColdJustChanged" + at, "BM_InihParse" + at, loadGoal});
+        // One call per key: what a program that saves key by key pays; the settings save writes
+        // the section whole (settings_benchmark).
+        ratios.push_back({"Profile calls' save key by key / synced write at " + std::to_string(count),
+            "BM_ProfileSave" + at, "BM_SyncedWrite" + at});
+    }
+    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=5)", std::move(ratios));
+    return yardstick::RunWithRatios(argc, argv, reporter);
+}

@@ -234,7 +234,7 @@ int main(int argc, char** argv)
         ratios.push_back({"LoadSettings of a file just written / libinih parse at " + std::to_string(count),
             "BM_LoadSettingsJustWritten" + at, "BM_InihParse" + at, loadGoal});
         ratios.push_back({"SaveSettings / synced write at " + std::to_string(count), "BM_SaveSettings" + at,
-            "BM_SyncedWrite" + at, count == 10000 ? 3.0 : 0.0});
+            "BM_SyncedWrite" + at, count == 10000 ? 2.0 : 0.0});
     }
     // Linear: ten times the entries take about ten times as long (12 leaves room for the caches;
     // at 10,000 entries the file no longer fits them, so that step has no goal).

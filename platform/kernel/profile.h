@@ -5,26 +5,30 @@
 // regard to case when there is no exact match; any other name is a path. Sections and keys
 // match without regard to case; blanks around keys and values do not count.
 //
-// How it works. Each file is kept parsed in memory after its first use. It is looked at on disk
-// again (inode, size, modification time; parsed again only when one of them differs) at its
-// first use after each FlushProfileWrites, that is once per turn of the message loop, and at
-// every use while it is missing or was changed within the last two seconds. So a file changed
-// behind the process is seen at the next turn at the latest, a file just written (a test's
-// fixture) at once as far as those three tell, and a run of reads costs no system call per read.
+// How it works. Each file is kept in memory after its first use: its lines as read
+// (profile_lines.h), in sections that answer lookups and take changes (profile_sections.h). It
+// is looked at on disk again (inode, size, modification time; read again only when one of them
+// differs) at its first use after each FlushProfileWrites, that is once per turn of the message
+// loop. While it is missing or was changed within the last two seconds, it is looked at again
+// by every run of calls (ProfileSection) and by a plain call that comes a moment (about a
+// millisecond) after the last look. So a file changed behind the process is seen at the next
+// turn at the latest, a file just written (a test's fixture) by the next run at once and by
+// plain calls a moment later, as far as those three tell; and a run of reads costs no system
+// call per read.
 //
-// A write changes the file in memory and reserves disk space for the file's new text in an
-// unnamed file beside it (ProfileReplacement), so a disk that refuses (full, read-only, the
-// directory missing or not a directory) shows in that write's result, which is then FALSE and
-// leaves the file as it was. The writes of a burst reach the disk together at
-// FlushProfileWrites: the new text is written, synced and renamed over the file, so the file on
-// disk is always the old one or the new one, complete; a process that dies before leaves the
-// old one. A burst in which one write was refused is dropped whole at its end, so the file
-// keeps its old text rather than a partly changed one. A file that is a symbolic link is
-// replaced where the link points (the link stays); a new version left by a writer that was
-// killed before its rename (NAME.new-PID-N) is removed when the next burst in that directory
-// starts. Reads see pending writes. A save of n keys costs time linear in n plus one write of
-// the file. There is no journal: a change is either in the renamed file or was never on disk.
-// The profile calls belong to the thread that runs the message loop.
+// A write changes the file in memory and reserves disk space for the file's new text in a file
+// beside it (ProfileWriter, over a FileReplacement), so a disk that refuses (full, read-only,
+// the directory missing or not a directory) and a file that its owner may not write (mode
+// 0444: EACCES, whoever runs) show in that write's result, which is then FALSE and leaves the
+// file as it was. The writes of a burst reach the disk together at FlushProfileWrites: the new
+// text is written, synced and renamed over the file, so the file on disk is always the old one
+// or the new one, complete; a process that dies before leaves the old one. A burst in which one
+// write was refused is dropped whole at its end, so the file keeps its old text rather than a
+// partly changed one. A file that is a symbolic link is replaced where the link points (the
+// link stays); the file keeps its permission bits. Reads see pending writes. A save of n keys
+// costs time linear in n plus one write of the file. There is no journal: a change is either in
+// the renamed file or was never on disk. The profile calls belong to the thread that runs the
+// message loop.
 
 #include "platform/base/types.h"
 

@@ -1,7 +1,5 @@
 #include "platform/kernel/profile_entries.h"
 
-#include <cstring>
-
 #include "platform/kernel/profile_syntax.h"
 
 namespace platform {
@@ -10,17 +8,14 @@ void ProfileEntries::add(std::string_view key, std::string_view value)
 {
     key = WithoutProfileBlanks(key);
     storable_ = storable_ && StorableKey(key) && StorableValue(value);
-    // Each line is laid out with an LF after it, so that in a file of LF breaks the section's
-    // lines are laid out again in one copy.
-    const auto length = key.size() + 1 + value.size();
-    char* const line = text_.allocate(length + 1);
-    std::memcpy(line, key.data(), key.size());
-    line[key.size()] = '=';
-    if (!value.empty())
-        std::memcpy(line + key.size() + 1, value.data(), value.size());
-    line[length] = '\n';
-    lines_.push_back(ProfileEntryLine({line, length}, key.size(), 1));
-    textSize_ += length;
+    text_.append(key).append(1, '=').append(value);
+    ends_.push_back({key.size(), text_.size()});
+}
+
+std::string_view ProfileEntries::line(std::size_t at) const
+{
+    const auto start = at == 0 ? 0 : ends_[at - 1].line;
+    return std::string_view(text_).substr(start, ends_[at].line - start);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/kernel/profile_store.h"
@@ -15,10 +16,10 @@ namespace {
 bool storable(const ProfileChange& change)
 {
     switch (change.kind) {
-    case ProfileChange::Kind::setValue:
-    case ProfileChange::Kind::eraseKey: return StorableKey(change.key) && StorableValue(change.value);
-    case ProfileChange::Kind::eraseSection: return true;
-    case ProfileChange::Kind::replaceSection: return change.entries->storable();
+    case ProfileChange::Kind::SetValue:
+    case ProfileChange::Kind::EraseKey: return StorableKey(change.key) && StorableValue(change.value);
+    case ProfileChange::Kind::EraseSection: return true;
+    case ProfileChange::Kind::ReplaceSection: return change.entries.storable();
     }
     return false;
 }
@@ -42,11 +43,15 @@ int leadingNumber(std::string_view text)
 
 } // namespace
 
-ProfileSection::ProfileSection(LPCSTR file, LPCSTR section)
+ProfileSection::ProfileSection(LPCSTR file, LPCSTR section) : ProfileSection(file, section, false) {}
+
+ProfileSection ProfileSection::forOneCall(LPCSTR file, LPCSTR section) { return ProfileSection(file, section, true); }
+
+ProfileSection::ProfileSection(LPCSTR file, LPCSTR section, bool oneCall)
 {
     if (!file || !section)
         return;
-    profile_ = &ProfileStore::instance().find(file);
+    profile_ = &ProfileStore::instance().find(file, oneCall ? ProfileStore::Use::Call : ProfileStore::Use::Run);
     section_ = WithoutProfileBlanks(section);
     sectionStorable_ = StorableSectionName(section_);
     inWindowsDirectory_ = IsBareFileName(file);
@@ -56,7 +61,7 @@ std::optional<std::string_view> ProfileSection::value(std::string_view key) cons
 {
     if (!profile_)
         return std::nullopt;
-    return profile_->file.value(section_, WithoutProfileBlanks(key));
+    return profile_->sections.value(section_, WithoutProfileBlanks(key));
 }
 
 int ProfileSection::getString(std::string_view key, LPCSTR defaultValue, LPSTR buffer, int size) const
@@ -85,35 +90,35 @@ bool ProfileSection::write(LPCSTR key, LPCSTR value)
     ProfileChange change;
     change.section = section_;
     change.key = WithoutProfileBlanks(key);
-    change.kind = value ? ProfileChange::Kind::setValue : ProfileChange::Kind::eraseKey;
+    change.kind = value ? ProfileChange::Kind::SetValue : ProfileChange::Kind::EraseKey;
     change.value = value ? value : "";
-    return this->change(change);
+    return this->change(std::move(change));
 }
 
 bool ProfileSection::erase()
 {
     ProfileChange change;
     change.section = section_;
-    change.kind = ProfileChange::Kind::eraseSection;
-    return this->change(change);
+    change.kind = ProfileChange::Kind::EraseSection;
+    return this->change(std::move(change));
 }
 
 bool ProfileSection::replace(ProfileEntries entries)
 {
     ProfileChange change;
     change.section = section_;
-    change.kind = ProfileChange::Kind::replaceSection;
-    change.entries = &entries;
-    return this->change(change);
+    change.kind = ProfileChange::Kind::ReplaceSection;
+    change.entries = std::move(entries);
+    return this->change(std::move(change));
 }
 
-bool ProfileSection::change(const ProfileChange& change)
+bool ProfileSection::change(ProfileChange change)
 {
     if (refusal_)
         return false;
     if (!profile_ || !sectionStorable_ || !storable(change))
         refusal_ = EINVAL;
-    else if (!ProfileStore::instance().change(*profile_, change, inWindowsDirectory_))
+    else if (!ProfileStore::instance().change(*profile_, std::move(change), inWindowsDirectory_))
         refusal_ = errno ? errno : EIO;
     else
         return true;

@@ -23,6 +23,9 @@ class ProfileSection {
 public:
     // A null file or section gives a run whose reads give their defaults and whose writes fail.
     ProfileSection(LPCSTR file, LPCSTR section);
+    // The run of one plain profile call, which may share a look at the disk made a moment
+    // before (profile.h).
+    static ProfileSection forOneCall(LPCSTR file, LPCSTR section);
 
     // As GetPrivateProfileString and GetPrivateProfileInt on the run's file and section.
     int getString(std::string_view key, LPCSTR defaultValue, LPSTR buffer, int size) const;
@@ -33,11 +36,12 @@ public:
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.
     bool erase();
-    // Makes the section hold exactly the given entries, in their order, in one change: as erase()
-    // and a write() of each would when each key is given once, but without a lookup per key. A
-    // key given twice stands in the file twice, and reads find the first, as in any file that
-    // holds a key twice. No entries erase the section. Refused (false, and the run with it) when
-    // a key or value cannot be stored.
+    // Makes the section hold exactly the given entries, in their order, in one change, without a
+    // lookup per key: they take the place of the section's first version, its header line and
+    // the blank lines that end it kept; another section whose name differs only in case stays as
+    // it is (ProfileChange tells the details). A key given twice stands in the file twice, and
+    // reads find the first, as in any file that holds a key twice. No entries erase the section.
+    // Refused (false, and the run with it) when a key or value cannot be stored.
     bool replace(ProfileEntries entries);
     // Ends the run's writes as one save: puts them on disk now, or, when one of them was refused,
     // drops them all (later writes of the run are refused too), so the file keeps its old text.
@@ -46,8 +50,9 @@ public:
     int finish();
 
 private:
+    ProfileSection(LPCSTR file, LPCSTR section, bool oneCall);
     std::optional<std::string_view> value(std::string_view key) const;
-    bool change(const ProfileChange& change);
+    bool change(ProfileChange change);
 
     CachedProfile* profile_ = nullptr;
     std::string section_;

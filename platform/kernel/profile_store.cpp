@@ -1,29 +1,27 @@
 #include "platform/kernel/profile_store.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <vector>
 
-#include "platform/base/descriptor_io.h"
-#include "platform/base/unique_fd.h"
 #include "platform/kernel/file_search.h"
-#include "platform/kernel/leftover_files.h"
+#include "platform/kernel/profile_lines.h"
 #include "platform/kernel/windows_directory.h"
 
 namespace platform {
 namespace {
 
 // A file changed within this time of being looked at may change again without its size or
-// modification time showing it (coarse file-system clocks), so it is looked at on every use.
+// modification time showing it (coarse file-system clocks), so it is looked at again at uses
+// that come later.
 constexpr time_t recentSeconds = 2;
+// How long plain calls share one look at such a file: a run of reads costs a few looks, not one
+// for each read.
+constexpr long sharedLookNanoseconds = 1'000'000;
 
 bool changedRecently(const ProfileDiskState& state)
 {
@@ -33,56 +31,16 @@ bool changedRecently(const ProfileDiskState& state)
     return age < recentSeconds || (age == recentSeconds && now.tv_nsec < state.modified.tv_nsec);
 }
 
-struct FileContents {
-    std::vector<char> bytes;
-    struct stat status {};
-};
-
-std::optional<FileContents> readRegularFile(const std::string& path)
+timespec coarseNow()
 {
-    const UniqueFd descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor)
-        return std::nullopt;
-    FileContents contents;
-    bool complete = ::fstat(descriptor.get(), &contents.status) == 0 && S_ISREG(contents.status.st_mode);
-    if (complete) {
-        // One byte more than the file holds lets the read that meets its end do so without growing.
-        contents.bytes.resize(static_cast<std::size_t>(contents.status.st_size) + 1);
-        std::size_t done = 0;
-        while (complete) {
-            if (done == contents.bytes.size())
-                contents.bytes.resize(done + 4096);
-            const auto got = ReadBlock(descriptor.get(), contents.bytes.data() + done, contents.bytes.size() - done);
-            complete = got >= 0;
-            if (got < 0)
-                break;
-            done += static_cast<std::size_t>(got);
-            if (done < contents.bytes.size())
-                break; // the end of the file
-        }
-        contents.bytes.resize(done);
-    }
-    if (!complete)
-        return std::nullopt;
-    return contents;
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return now;
 }
 
-// Where a write of path lands: a symbolic link (a dotfile manager's) is followed to the file it
-// names, so that the new text replaces that file and the link stays.
-std::string writtenPath(const std::string& path)
+long long nanosecondsBetween(const timespec& from, const timespec& to)
 {
-    constexpr int mostLinks = 40; // as the kernel's own limit on a chain of links
-    std::filesystem::path target(path);
-    for (int link = 0; link < mostLinks; ++link) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error)))
-            break;
-        const auto next = std::filesystem::read_symlink(target, error);
-        if (error)
-            break;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return target.string();
+    return (static_cast<long long>(to.tv_sec) - from.tv_sec) * 1'000'000'000LL + (to.tv_nsec - from.tv_nsec);
 }
 
 } // namespace
@@ -129,47 +87,54 @@ ProfileStore::Location ProfileStore::locate(const std::string& request, std::str
 void ProfileStore::refresh(CachedProfile& profile, const std::optional<struct stat>& status) const
 {
     profile.checkedInTurn = turn_;
+    profile.lookedAt = coarseNow();
     if (status && S_ISREG(status->st_mode)) {
         const auto state = ProfileDiskState::of(*status);
         if (profile.disk && profile.disk->sameFileAs(state)) {
-            profile.checkOnEveryUse = changedRecently(state);
+            profile.untrustedState = changedRecently(state);
             return;
         }
-        if (auto contents = readRegularFile(profile.path)) {
-            profile.file = ProfileFile(std::move(contents->bytes));
+        if (auto contents = ReadProfileFile(profile.path)) {
+            profile.sections = ProfileSections(contents->text);
             profile.disk = ProfileDiskState::of(contents->status);
-            profile.checkOnEveryUse = changedRecently(*profile.disk);
+            profile.untrustedState = changedRecently(*profile.disk);
             return;
         }
     }
-    profile.file = ProfileFile();
+    profile.sections = ProfileSections();
     profile.disk.reset();
-    profile.checkOnEveryUse = true;
+    profile.untrustedState = true;
 }
 
-bool ProfileStore::trusted(const CachedProfile& profile) const
+bool ProfileStore::trusted(const CachedProfile& profile, Use use) const
 {
-    return profile.pending || (profile.checkedInTurn == turn_ && !profile.checkOnEveryUse);
+    if (profile.pending)
+        return true;
+    if (profile.checkedInTurn != turn_)
+        return false;
+    if (!profile.untrustedState)
+        return true;
+    return use == Use::Call && nanosecondsBetween(profile.lookedAt, coarseNow()) < sharedLookNanoseconds;
 }
 
-CachedProfile& ProfileStore::find(std::string_view fileName)
+CachedProfile& ProfileStore::find(std::string_view fileName, Use use)
 {
     const bool sameName = last_ && fileName == lastName_;
     const bool bare = sameName ? lastBare_ : IsBareFileName(fileName);
     const std::string_view directory = bare ? std::string_view(ConfiguredWindowsDirectory()) : std::string_view();
-    if (sameName && trusted(*last_) && directory == lastDirectory_)
+    if (sameName && trusted(*last_, use) && directory == lastDirectory_)
         return *last_;
-    last_ = &lookUp(fileName);
+    last_ = &lookUp(fileName, use);
     lastName_ = fileName;
     lastBare_ = bare;
     lastDirectory_ = directory;
     return *last_;
 }
 
-CachedProfile& ProfileStore::lookUp(std::string_view fileName)
+CachedProfile& ProfileStore::lookUp(std::string_view fileName, Use use)
 {
     const auto& request = requestPath(fileName);
-    if (const auto known = byRequest_.find(request); known != byRequest_.end() && trusted(*known->second))
+    if (const auto known = byRequest_.find(request); known != byRequest_.end() && trusted(*known->second, use))
         return *known->second;
     auto location = locate(request, fileName);
     auto& slot = byPath_[location.path];
@@ -185,34 +150,28 @@ CachedProfile& ProfileStore::lookUp(std::string_view fileName)
 
 bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
 {
-    const std::filesystem::path path(profile.path);
     if (inWindowsDirectory) {
         std::error_code ignored;
-        std::filesystem::create_directories(path.parent_path(), ignored);
+        std::filesystem::create_directories(std::filesystem::path(profile.path).parent_path(), ignored);
     }
-    // Resolved once per burst: the new version is made beside the file the link names.
-    const std::string target = writtenPath(profile.path);
-    RemoveLeftoversOfGoneProcesses(std::filesystem::path(target).parent_path().string(),
-        ProfileReplacement::temporaryNamePrefix(target));
-    struct stat status {};
-    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        return false;
-    }
-    profile.pending = ProfileReplacement::create(target);
-    return profile.pending.has_value();
+    profile.pending.emplace(profile.path);
+    if (*profile.pending)
+        return true;
+    const int refusal = errno;
+    profile.pending.reset();
+    errno = refusal;
+    return false;
 }
 
-bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory)
+bool ProfileStore::change(CachedProfile& profile, ProfileChange change, bool inWindowsDirectory)
 {
-    const auto edit = profile.file.plan(change);
-    if (!edit)
+    if (!profile.sections.changes(change))
         return true;
     const bool startsBurst = !profile.pending;
     if (startsBurst && !startBurst(profile, inWindowsDirectory))
         return false;
     const auto expectedSize = profile.disk ? static_cast<std::size_t>(profile.disk->size) : 0;
-    if (!profile.pending->reserve(edit->sizeAfter, expectedSize)) {
+    if (!profile.pending->reserve(profile.sections.mostSizeAfter(change), expectedSize)) {
         const int refusal = errno;
         if (startsBurst)
             profile.pending.reset();
@@ -221,7 +180,7 @@ bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, b
         errno = refusal;
         return false;
     }
-    profile.file.apply(*edit);
+    profile.sections.apply(std::move(change));
     return true;
 }
 
@@ -241,20 +200,20 @@ int ProfileStore::commit(CachedProfile& profile)
     std::optional<ProfileDiskState> written;
     int failure = ECANCELED;
     if (!refused) {
-        const auto text = profile.file.compactText();
         const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
-        written = profile.pending->commit(text, mode);
+        written = profile.pending->commit(profile.sections.text(), mode);
         failure = errno;
     }
     profile.pending.reset();
     if (written) {
         profile.disk = written;
         profile.checkedInTurn = turn_;
-        profile.checkOnEveryUse = true;
+        profile.lookedAt = coarseNow();
+        profile.untrustedState = true;
         return 0;
     }
     // The changes did not reach the disk: forget them, so what is read is what the disk holds.
-    profile.file = ProfileFile();
+    profile.sections = ProfileSections();
     profile.disk.reset();
     profile.checkedInTurn = 0;
     return failure ? failure : EIO;

@@ -1,9 +1,12 @@
 #pragma once
-// The profile files of this process, held parsed in memory, with their bursts of pending
-// changes. profile.h tells the rules: when the disk is looked at again, what a change's result
-// means, and when pending changes reach the disk.
+// The profile files of this process, held in memory, with their bursts of pending changes.
+// profile.h tells the rules: when the disk is looked at again, what a change's result means,
+// and when pending changes reach the disk.
+
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +14,8 @@
 #include <unordered_map>
 
 #include "platform/kernel/profile_disk_state.h"
-#include "platform/kernel/profile_file.h"
-#include "platform/kernel/profile_replacement.h"
+#include "platform/kernel/profile_sections.h"
+#include "platform/kernel/profile_writer.h"
 
 namespace platform {
 
@@ -22,16 +25,23 @@ bool IsBareFileName(std::string_view fileName);
 // One profile file as the store keeps it.
 struct CachedProfile {
     std::string path; // the file on disk, or where it will be made
-    ProfileFile file;
+    ProfileSections sections;
     std::optional<ProfileDiskState> disk; // none while no file is on disk
     std::uint64_t checkedInTurn = 0;
-    bool checkOnEveryUse = true; // the file is missing or changed recently
-    std::optional<ProfileReplacement> pending;
+    // The file is missing or changed recently, so its state on disk may change unseen.
+    bool untrustedState = true;
+    timespec lookedAt{}; // when the disk was last looked at, on the coarse monotonic clock
+    std::optional<ProfileWriter> pending;
     bool burstRefused = false; // a change of the pending burst could not be stored
 };
 
 class ProfileStore {
 public:
+    // Who looks a file up: a run of calls (ProfileSection), which looks at the disk whenever
+    // the file's state cannot be trusted, or one plain profile call, which shares a look made
+    // a moment before (profile.h).
+    enum class Use { Run, Call };
+
     static ProfileStore& instance();
 
     ProfileStore() = default;
@@ -42,11 +52,11 @@ public:
     // The profile a call on fileName works on, looked at on disk as profile.h tells. A bare file
     // name is a file of the Windows directory; any other name is a path. The profile stays where
     // it is for the store's whole life.
-    CachedProfile& find(std::string_view fileName);
+    CachedProfile& find(std::string_view fileName, Use use);
     // True when the change is made and its room on disk is reserved (or it changes nothing);
     // false with errno telling why. inWindowsDirectory: the profile was named by a bare name, so
     // its directory may be made.
-    bool change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory);
+    bool change(CachedProfile& profile, ProfileChange change, bool inWindowsDirectory);
     // Marks the profile's pending burst (if any) to be dropped whole at its end.
     static void refuseBurst(CachedProfile& profile);
     // Ends the profile's burst now: puts it on disk, or drops it when one of its changes was
@@ -62,8 +72,8 @@ private:
         std::optional<struct stat> status;
     };
 
-    CachedProfile& lookUp(std::string_view fileName);
-    bool trusted(const CachedProfile& profile) const;
+    CachedProfile& lookUp(std::string_view fileName, Use use);
+    bool trusted(const CachedProfile& profile, Use use) const;
     const std::string& requestPath(std::string_view fileName);
     Location locate(const std::string& request, std::string_view fileName) const;
     void refresh(CachedProfile& profile, const std::optional<struct stat>& status) const;

@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -313,13 +316,43 @@ TEST_F(ProfileTest, LinesThatNoWriteTouchesKeepEveryByte)
     }
 }
 
+// Files from other systems end lines with CR alone, or mix the three kinds; blank lines hold
+// blanks and TABs. A write reads them line by line and changes only the lines it writes.
+TEST_F(ProfileTest, EveryKindOfLineBreakEndsALineAndUntouchedLinesKeepTheirBytes)
+{
+    struct Case {
+        std::string start;
+        std::string expected; // after A=9 and C=3 in [S], and Y=8 in a new [T]
+    };
+    const Case cases[] = {
+        {"[S]\rA=1\rB=2\r", "[S]\rA=9\rB=2\rC=3\r\r[T]\rY=8\r"},
+        {"[S]\rA=1\r\r[U]\rB=2", "[S]\rA=9\rC=3\r\r[U]\rB=2\r\r[T]\rY=8\r"},
+        {"[S]\r\nA=1\rB=2\n", "[S]\r\nA=9\rB=2\nC=3\r\n\r\n[T]\r\nY=8\r\n"},
+        {"[S]\n \t\nA=1\n  \n[U]\n\t\nB=2\n", "[S]\n \t\nA=9\nC=3\n  \n[U]\n\t\nB=2\n\n[T]\nY=8\n"},
+        {"[S]\r\n\t \r\nA=1\r\n \r\n", "[S]\r\n\t \r\nA=9\r\nC=3\r\n \r\n[T]\r\nY=8\r\n"},
+    };
+    for (const auto& [start, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(start));
+        writeIni(start);
+        platform::FlushProfileWrites();
+        EXPECT_EQ(read("S", "A"), "1");
+        EXPECT_TRUE(write("S", "A", "9"));
+        EXPECT_TRUE(write("S", "C", "3"));
+        EXPECT_TRUE(write("T", "Y", "8"));
+        platform::FlushProfileWrites();
+        EXPECT_EQ(ReadTextFile(iniPath()), expected);
+        EXPECT_EQ(read("U", "B"), start.find("[U]") == std::string::npos ? "<default>" : "2");
+    }
+}
+
 TEST_F(ProfileTest, ALastLineWithoutALineBreakReadsTheSameOnceOneFollowsIt)
 {
-    // A CR ending the last line is no line break of its own: a line written after it must not
-    // join it, nor turn it into another section or value.
-    for (const std::string file : {"[S]\nk=x\r", "[S]\nk=x\r\r", "[S\r", "[S]\r\nk=x\r"}) {
+    // A line written after a last line without a line break must not join it, nor turn it into
+    // another section or value.
+    for (const std::string file : {"[S]\nk=x", "[S]\nk=x\r", "[S]\nk=x\r\r", "[S", "[S\r", "[S]\r\nk=x\r"}) {
         SCOPED_TRACE(testing::PrintToString(file));
         writeIni(file);
+        platform::FlushProfileWrites();
         const std::string before = read("S", "k");
         EXPECT_TRUE(write("S", "Z", "9"));
         EXPECT_TRUE(write("T", "Y", "8"));
@@ -346,15 +379,21 @@ TEST_F(ProfileTest, RefusesWhatCouldNotBeReadBackAsWritten)
 
 TEST_F(ProfileTest, SeesAFileChangedBehindItsBack)
 {
+    // A file changed within the last two seconds is looked at again by every run of calls, and
+    // by a plain call a moment after the last look.
     writeIni("[S]\nA=first\n");
     EXPECT_EQ(read("S", "A"), "first");
     writeIni("[S]\nA=second value\n");
-    EXPECT_EQ(read("S", "A"), "second value");
+    EXPECT_EQ(platform::ProfileSection("kelvane.ini", "S").text("A"), "second value");
+    writeIni("[S]\nA=third\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(read("S", "A"), "third");
 
     // A file last changed long ago is looked at again once per turn of the message loop.
     writeIni("[S]\nA=old\n");
     const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::filesystem::last_write_time(iniPath(), longAgo);
+    platform::FlushProfileWrites();
     EXPECT_EQ(read("S", "A"), "old");
     writeIni("[S]\nA=replaced\n");
     std::filesystem::last_write_time(iniPath(), longAgo + std::chrono::seconds(1));
@@ -369,6 +408,33 @@ TEST_F(ProfileTest, KeepsTheFilesPermissions)
     EXPECT_TRUE(write("S", "A", "2"));
     platform::FlushProfileWrites();
     EXPECT_EQ(std::filesystem::status(iniPath()).permissions(), std::filesystem::perms(0640));
+}
+
+// A file its owner may not write is the user's way of keeping it as it is; the tests run as
+// root on CI, so this holds whoever runs.
+TEST_F(ProfileTest, AFileItsOwnerCannotWriteIsNotReplaced)
+{
+    const std::string old = "[Applications]\nApp1=old\n";
+    for (const mode_t mode : {0444, 0400}) {
+        SCOPED_TRACE(mode);
+        writeIni(old);
+        ::chmod(iniPath().c_str(), mode);
+        platform::FlushProfileWrites();
+        errno = 0;
+        EXPECT_FALSE(write("Applications", "App1", "new"));
+        EXPECT_EQ(errno, EACCES);
+        EXPECT_EQ(read("Applications", "App1"), "old");
+
+        platform::ProfileEntries entries;
+        entries.add("App1", "new");
+        platform::ProfileSection section("kelvane.ini", "Applications");
+        EXPECT_FALSE(section.replace(std::move(entries)));
+        EXPECT_EQ(section.finish(), EACCES);
+        platform::FlushProfileWrites();
+        EXPECT_EQ(ReadTextFile(iniPath()), old);
+        EXPECT_EQ(std::filesystem::status(iniPath()).permissions(), std::filesystem::perms(mode));
+        ::chmod(iniPath().c_str(), 0644);
+    }
 }
 
 TEST_F(ProfileTest, WriteFailsWhenTheWindowsDirectoryCannotHoldFiles)
@@ -420,15 +486,15 @@ TEST_F(ProfileTest, ALinkedFileIsReplacedWhereTheLinkPoints)
 
 TEST_F(ProfileTest, NewVersionsLeftByGoneWritersAreRemovedAtTheNextWrite)
 {
-    // A writer killed between naming its new version and the rename leaves kelvane.ini.new-PID-N.
+    // A writer killed between naming its new version and the rename leaves .kelvane.ini.new-PID-N.
     const pid_t gone = ::fork();
     if (gone == 0)
         ::_exit(0);
     ::waitpid(gone, nullptr, 0);
     writeIni("[S]\nA=1\n");
-    const std::string leftover = "kelvane.ini.new-" + std::to_string(gone) + "-3";
-    const std::string running = "kelvane.ini.new-1-3"; // init's, which runs
-    const std::string other = "other.ini.new-" + std::to_string(gone) + "-3";
+    const std::string leftover = ".kelvane.ini.new-" + std::to_string(gone) + "-3";
+    const std::string running = ".kelvane.ini.new-1-3"; // init's, which runs
+    const std::string other = ".other.ini.new-" + std::to_string(gone) + "-3";
     for (const auto& name : {leftover, running, other})
         WriteTextFile(windowsDirectory() / name, "[S]\nA=half\n");
 
@@ -497,38 +563,80 @@ TEST_F(ProfileTest, ABurstWithARefusedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(ReadTextFile(iniPath()), old);
 }
 
-// A section written whole must leave the file byte for byte as deleting it and writing each key
-// would: in files where it is first, in the middle, last, missing, with CR LF breaks, and empty.
-TEST_F(ProfileTest, ReplacingASectionLeavesWhatDeletingAndWritingEachKeyLeaves)
+// A section written whole takes the place of the section's first version, keeping its header
+// and the blank lines after it, and leaves every other line as it was: in files where it is
+// first, in the middle, last, missing, twice, with CR LF or CR breaks, and empty.
+TEST_F(ProfileTest, ReplacingASectionPutsTheEntriesInPlaceOfItsFirstVersion)
 {
     const std::pair<const char*, const char*> entries[]
         = {{"App1", "/usr/bin/a b"}, {" Title1 ", " Spaced "}, {"WorkDir1", ""}, {"App2", "x=y"}, {"TITLE2", "Zwei"}};
-    const std::string starts[] = {sampleIni, "[Applications]\nOld=1\n[Other]\nK=v\n", "[Other]\nK=v\n",
-        "[Other]\r\nK=v\r\n[applications]\r\nOld=1\r\n", "", "; only a comment"};
-    for (const auto& start : starts) {
-        std::filesystem::create_directories(windowsDirectory());
-        WriteTextFile(windowsDirectory() / "written.ini", start);
-        WriteTextFile(windowsDirectory() / "replaced.ini", start);
+    const std::string body = "App1=/usr/bin/a b\nTitle1= Spaced \nWorkDir1=\nApp2=x=y\nTITLE2=Zwei\n";
+    const auto withBreak = [&body](const std::string& lineBreak) {
+        std::string text;
+        for (const char c : body)
+            text += c == '\n' ? lineBreak : std::string(1, c);
+        return text;
+    };
+    struct Case {
+        std::string start;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {sampleIni,
+            "; settings of the launcher\nLoose=before any section\n[Applications]\n" + body
+                + "\n[ Other ]\nKey=other value\n[applications]\nApp3=second of the same section\n"},
+        {"[Applications]\nOld=1\n[Other]\nK=v\n", "[Applications]\n" + body + "[Other]\nK=v\n"},
+        {"[Other]\nK=v\n", "[Other]\nK=v\n\n[Applications]\n" + body},
+        {"[Other]\r\nK=v\r\n[applications]\r\nOld=1\r\n", "[Other]\r\nK=v\r\n[applications]\r\n" + withBreak("\r\n")},
+        {"[Other]\rK=v\r", "[Other]\rK=v\r\r[Applications]\r" + withBreak("\r")},
+        {"[Applications]", "[Applications]\n" + body},
+        {"", "[Applications]\n" + body},
+        {"; only a comment", "; only a comment\n\n[Applications]\n" + body},
+    };
+    for (const auto& [start, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(start));
+        writeIni(start);
         platform::FlushProfileWrites();
-
-        platform::ProfileSection written("written.ini", "Applications");
-        ASSERT_TRUE(written.erase());
-        for (const auto& [key, value] : entries)
-            ASSERT_TRUE(written.write(key, value));
-        EXPECT_EQ(written.finish(), 0);
-
         platform::ProfileEntries given;
         for (const auto& [key, value] : entries)
             given.add(key, value);
-        platform::ProfileSection replaced("replaced.ini", "Applications");
-        ASSERT_TRUE(replaced.replace(std::move(given)));
+        platform::ProfileSection section("kelvane.ini", "Applications");
+        ASSERT_TRUE(section.replace(std::move(given)));
         char title[16];
-        replaced.getString("title1", "", title, sizeof title);
-        EXPECT_STREQ(title, " Spaced ") << "seen before it reaches the disk";
-        EXPECT_EQ(replaced.finish(), 0);
+        section.getString("title1", "", title, sizeof title);
+        EXPECT_STREQ(title, "Spaced") << "seen before it reaches the disk";
+        EXPECT_EQ(section.finish(), 0);
+        EXPECT_EQ(ReadTextFile(iniPath()), expected);
+    }
+}
 
-        EXPECT_EQ(ReadTextFile(windowsDirectory() / "replaced.ini"), ReadTextFile(windowsDirectory() / "written.ini"))
-            << start;
+// A second section whose name differs only in case is another user's or program's: a save
+// leaves its lines alone, and reads keep finding the first.
+TEST_F(ProfileTest, ReplacingASectionKeepsASecondOneOfTheSameName)
+{
+    struct Case {
+        const char* start;
+        std::vector<std::pair<const char*, const char*>> entries;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[Applications]\nApp1=a\n[APPLICATIONS]\nApp1=b\nApp2=b\n", {{"App1", "c"}},
+            "[Applications]\nApp1=c\n[APPLICATIONS]\nApp1=b\nApp2=b\n"},
+        {"[applications]\nApp1=a\n\n[Applications]\nApp2=b\n", {}, "[applications]\n\n[Applications]\nApp2=b\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        writeIni(c.start);
+        platform::FlushProfileWrites();
+        platform::ProfileEntries given;
+        for (const auto& [key, value] : c.entries)
+            given.add(key, value);
+        platform::ProfileSection section("kelvane.ini", "Applications");
+        ASSERT_TRUE(section.replace(std::move(given)));
+        EXPECT_EQ(section.finish(), 0);
+        EXPECT_EQ(ReadTextFile(iniPath()), c.expected);
+        EXPECT_EQ(read("Applications", "App1"), c.entries.empty() ? "<default>" : "c");
+        EXPECT_EQ(read("Applications", "App2"), "<default>");
     }
 }
 

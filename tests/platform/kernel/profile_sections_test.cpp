@@ -1,7 +1,8 @@
-#include "platform/kernel/profile_file.h"
+#include "platform/kernel/profile_sections.h"
 
 #include <cctype>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace {
 
 using platform::ProfileChange;
-using platform::ProfileFile;
+using platform::ProfileSections;
 
 std::string folded(std::string text)
 {
@@ -20,12 +21,23 @@ std::string folded(std::string text)
     return text;
 }
 
-ProfileFile parsed(std::string_view text) { return ProfileFile(std::vector<char>(text.begin(), text.end())); }
+ProfileSections parsed(std::string_view text) { return ProfileSections(text); }
+
+ProfileChange changeOf(ProfileChange::Kind kind, std::string_view section, std::string_view key = {},
+    std::string_view value = {})
+{
+    ProfileChange change;
+    change.kind = kind;
+    change.section = section;
+    change.key = key;
+    change.value = value;
+    return change;
+}
 
 // What the file should hold: sections and keys by their case-folded names.
 using Model = std::map<std::string, std::map<std::string, std::string>>;
 
-void expectSameValues(const ProfileFile& file, const Model& model, const std::vector<std::string>& sections,
+void expectSameValues(const ProfileSections& file, const Model& model, const std::vector<std::string>& sections,
     const std::vector<std::string>& keys)
 {
     for (const auto& section : sections) {
@@ -45,9 +57,9 @@ void expectSameValues(const ProfileFile& file, const Model& model, const std::ve
     }
 }
 
-// Random changes, checked against a plain model after every change and, after each compaction,
-// against the text parsed afresh: the indexes, the kept size and the laid-out text must agree.
-TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
+// Random changes, checked against a plain model after every change and, now and then, against
+// the text parsed afresh: the indexes, the size kept and the text must agree.
+TEST(ProfileSectionsTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
 {
     std::mt19937 random(20240917);
     const std::vector<std::string> sections{"Applications", "APPLICATIONS", "Other", "other", "Third"};
@@ -60,7 +72,7 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
         return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
     };
 
-    ProfileFile file = parsed("; comment\n[Other]\nKey1=start\n\n");
+    ProfileSections file = parsed("; comment\n[Other]\nKey1=start\n\n");
     Model model{{"other", {{"key1", "start"}}}};
 
     for (int step = 1; step <= 4000; ++step) {
@@ -68,37 +80,38 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
         const auto key = pick(keys);
         const auto value = "v" + std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
         const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-        ProfileChange change{.section = section, .key = key, .value = value};
-        platform::ProfileEntries entries;
+        auto change = changeOf(ProfileChange::Kind::SetValue, section, key, value);
         if (kind < 2) {
             // The section written whole: a few keys, each once, as a save writes them.
-            change.kind = ProfileChange::Kind::replaceSection;
-            change.entries = &entries;
+            change.kind = ProfileChange::Kind::ReplaceSection;
             auto& replaced = model[folded(section)];
             replaced.clear();
             const int count = std::uniform_int_distribution<int>(0, 12)(random);
             for (int at = 0; at < count; ++at) {
                 const auto replacedKey = pick(keys);
                 if (replaced.emplace(folded(replacedKey), value + "r").second)
-                    entries.add(replacedKey, value + "r");
+                    change.entries.add(replacedKey, value + "r");
             }
             if (replaced.empty())
                 model.erase(folded(section));
         } else if (kind < 4) {
-            change.kind = ProfileChange::Kind::eraseSection;
+            change.kind = ProfileChange::Kind::EraseSection;
             model.erase(folded(section));
         } else if (kind < 20) {
-            change.kind = ProfileChange::Kind::eraseKey;
+            change.kind = ProfileChange::Kind::EraseKey;
             if (auto found = model.find(folded(section)); found != model.end())
                 found->second.erase(folded(key));
         } else {
             model[folded(section)][folded(key)] = value;
         }
-        if (const auto edit = file.plan(change))
-            file.apply(*edit);
+        if (file.changes(change)) {
+            const auto most = file.mostSizeAfter(change);
+            file.apply(std::move(change));
+            ASSERT_LE(file.size(), most);
+        }
 
         if (step % 100 == 0) {
-            const std::string text(file.compactText());
+            const std::string text = file.text();
             ASSERT_EQ(text.size(), file.size());
             expectSameValues(parsed(text), model, sections, keys);
         }
@@ -107,24 +120,24 @@ TEST(ProfileFileTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
     expectSameValues(file, model, sections, keys);
 }
 
-// Lookups try the lines around the last one found before the index; where a key stands twice,
-// the first line must still be the one found, whichever line was found last.
-TEST(ProfileFileTest, AKeyOnTwoLinesIsFoundOnItsFirst)
+// Where a key stands twice, the first line is the one found, whichever line was found last.
+TEST(ProfileSectionsTest, AKeyOnTwoLinesIsFoundOnItsFirst)
 {
-    const ProfileFile file = parsed("[S]\nA=first\nB=b\nC=c\nD=d\nE=e\nF=f\nG=g\nH=h\na=second\nI=i\n");
+    const ProfileSections file = parsed("[S]\nA=first\nB=b\nC=c\nD=d\nE=e\nF=f\nG=g\nH=h\na=second\nI=i\n");
     for (const char* before : {"I", "H", "B", "A", "a"}) {
         ASSERT_TRUE(file.value("S", before)) << before;
         EXPECT_EQ(file.value("S", "A"), "first") << before;
     }
 }
 
-TEST(ProfileFileTest, ChangesThatChangeNothingAreNotPlanned)
+TEST(ProfileSectionsTest, ChangesThatChangeNothingAreToldApart)
 {
-    const ProfileFile file = parsed("[S]\nA = same \n");
-    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "same"}));
-    EXPECT_TRUE(file.plan({.kind = ProfileChange::Kind::setValue, .section = "s", .key = "a", .value = "other"}));
-    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::eraseKey, .section = "s", .key = "b", .value = {}}));
-    EXPECT_FALSE(file.plan({.kind = ProfileChange::Kind::eraseSection, .section = "t", .key = {}, .value = {}}));
+    const ProfileSections file = parsed("[S]\nA = same \n");
+    EXPECT_FALSE(file.changes(changeOf(ProfileChange::Kind::SetValue, "s", "a", "same")));
+    EXPECT_TRUE(file.changes(changeOf(ProfileChange::Kind::SetValue, "s", "a", "other")));
+    EXPECT_FALSE(file.changes(changeOf(ProfileChange::Kind::EraseKey, "s", "b")));
+    EXPECT_FALSE(file.changes(changeOf(ProfileChange::Kind::EraseSection, "t")));
+    EXPECT_FALSE(file.changes(changeOf(ProfileChange::Kind::ReplaceSection, "t")));
 }
 
 } // namespace

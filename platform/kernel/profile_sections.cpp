@@ -1,0 +1,345 @@
+#include "platform/kernel/profile_sections.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/text.h"
+#include "platform/kernel/profile_lines.h"
+#include "platform/kernel/profile_syntax.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// The longest line break: what a line can grow by when it gets one.
+constexpr std::size_t longestLineBreak = 2;
+
+bool isBlank(std::string_view line) { return WithoutProfileBlanks(WithoutLineBreak(line)).empty(); }
+
+// A UTF-8 byte order mark before the file's first line is no part of it.
+std::string_view withoutByteOrderMark(std::string_view firstLine)
+{
+    if (firstLine.starts_with(byteOrderMark))
+        firstLine.remove_prefix(byteOrderMark.size());
+    return firstLine;
+}
+
+// The name a section header line gives, or nothing for another line.
+std::optional<std::string_view> headerName(std::string_view line)
+{
+    line = WithoutProfileBlanks(WithoutLineBreak(line));
+    if (!line.starts_with('['))
+        return std::nullopt;
+    line.remove_prefix(1);
+    return WithoutProfileBlanks(line.substr(0, line.find(']')));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+    std::size_t valueStart = 0; // where a new value goes in the line
+};
+
+// The entry a line of a section holds, or nothing for a comment or a line without a key.
+std::optional<Entry> entryOf(std::string_view line)
+{
+    line = WithoutLineBreak(line);
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const auto key = WithoutProfileBlanks(line.substr(0, equals));
+    if (key.empty() || WithoutProfileBlanks(line).front() == ';')
+        return std::nullopt;
+    const auto value = WithoutProfileBlanks(line.substr(equals + 1));
+    const auto valueStart = value.empty() ? equals + 1 : static_cast<std::size_t>(value.data() - line.data());
+    return Entry{key, value, valueStart};
+}
+
+} // namespace
+
+std::size_t ProfileSections::NameHash::operator()(std::string_view name) const
+{
+    // FNV-1a over the letters folded to lower case.
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return EqualsIgnoringCase(a, b);
+}
+
+ProfileSections::ProfileSections() : sections_(1) {}
+
+ProfileSections::ProfileSections(std::string_view text) : sections_(1), size_(text.size())
+{
+    const auto lines = SplitIntoLines(text);
+    if (!lines.empty() && !LineBreakOf(lines.front()).empty())
+        lineBreak_ = LineBreakOf(lines.front());
+    // Each section keeps its own part of the text, from its header to the next one.
+    std::size_t sectionStart = 0;
+    const auto endSection
+        = [&](std::size_t end) { sections_.back().text.assign(text.substr(sectionStart, end - sectionStart)); };
+    for (const auto line : lines) {
+        const auto start = static_cast<std::size_t>(line.data() - text.data());
+        if (headerName(start == 0 ? withoutByteOrderMark(line) : line)) {
+            endSection(start);
+            sections_.emplace_back();
+            sectionStart = start;
+        }
+        sections_.back().lines.push_back({start - sectionStart, line.size(), {}});
+    }
+    endSection(text.size());
+    for (std::size_t at = 1; at < sections_.size(); ++at)
+        indexKeys(sections_[at]);
+    indexSections();
+}
+
+std::size_t ProfileSections::Section::bytes(std::size_t from, std::size_t to) const
+{
+    std::size_t bytes = 0;
+    for (; from < to; ++from)
+        bytes += line(from).size();
+    return bytes;
+}
+
+std::string_view ProfileSections::nameOf(const Section& section)
+{
+    return *headerName(withoutByteOrderMark(section.line(0)));
+}
+
+void ProfileSections::indexKeys(Section& section)
+{
+    section.keys.clear();
+    section.keys.reserve(section.lines.size());
+    for (std::size_t at = 1; at < section.lines.size(); ++at) {
+        if (const auto entry = entryOf(section.line(at)))
+            section.keys.try_emplace(std::string(entry->key), at);
+    }
+}
+
+void ProfileSections::indexSections()
+{
+    sectionIndex_.clear();
+    for (std::size_t at = 1; at < sections_.size(); ++at)
+        sectionIndex_.try_emplace(std::string(nameOf(sections_[at])), at);
+}
+
+std::size_t ProfileSections::contentEnd(const Section& section)
+{
+    auto end = section.lines.size();
+    while (end > 1 && isBlank(section.line(end - 1)))
+        --end;
+    return end;
+}
+
+std::optional<std::size_t> ProfileSections::sectionAt(std::string_view name) const
+{
+    const auto found = sectionIndex_.find(name);
+    return found == sectionIndex_.end() ? std::nullopt : std::optional(found->second);
+}
+
+const ProfileSections::Section* ProfileSections::find(std::string_view name) const
+{
+    const auto at = sectionAt(name);
+    return at ? &sections_[*at] : nullptr;
+}
+
+std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
+{
+    const auto found = section.keys.find(key);
+    return found == section.keys.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::size_t ProfileSections::sectionsNamed(std::string_view name) const
+{
+    return static_cast<std::size_t>(std::count_if(sections_.begin() + 1, sections_.end(),
+        [name](const Section& section) { return EqualsIgnoringCase(nameOf(section), name); }));
+}
+
+std::optional<std::string_view> ProfileSections::value(std::string_view section, std::string_view key) const
+{
+    const auto* found = find(section);
+    const auto line = found ? lineOf(*found, key) : std::nullopt;
+    if (!line)
+        return std::nullopt;
+    return entryOf(found->line(*line))->value;
+}
+
+bool ProfileSections::changes(const ProfileChange& change) const
+{
+    const auto* section = find(change.section);
+    switch (change.kind) {
+    case ProfileChange::Kind::SetValue: return value(change.section, change.key) != change.value;
+    case ProfileChange::Kind::EraseKey: return section && lineOf(*section, change.key);
+    case ProfileChange::Kind::EraseSection: return section;
+    case ProfileChange::Kind::ReplaceSection: return section || !change.entries.empty();
+    }
+    return false;
+}
+
+std::size_t ProfileSections::mostSizeAfter(const ProfileChange& change) const
+{
+    // A new section may need a line break for the last line, a blank line, its header and
+    // the entry's line.
+    const auto newSection = change.section.size() + 2 + 3 * longestLineBreak;
+    switch (change.kind) {
+    case ProfileChange::Kind::SetValue:
+        return size_ + newSection + change.key.size() + 1 + change.value.size() + longestLineBreak;
+    case ProfileChange::Kind::EraseKey:
+    case ProfileChange::Kind::EraseSection: break;
+    case ProfileChange::Kind::ReplaceSection: {
+        const auto entries = change.entries.textSize() + change.entries.size() * longestLineBreak;
+        const auto* section = find(change.section);
+        if (!section)
+            return size_ + newSection + entries;
+        return size_ - section->bytes(1, contentEnd(*section)) + longestLineBreak + entries;
+    }
+    }
+    return size_;
+}
+
+void ProfileSections::apply(ProfileChange change)
+{
+    switch (change.kind) {
+    case ProfileChange::Kind::SetValue: setValue(change.section, change.key, change.value); break;
+    case ProfileChange::Kind::EraseKey: eraseKey(change.section, change.key); break;
+    case ProfileChange::Kind::EraseSection: eraseSections(change.section); break;
+    case ProfileChange::Kind::ReplaceSection: replaceSection(change.section, change.entries); break;
+    }
+}
+
+std::string ProfileSections::newLine(std::string_view text) const
+{
+    std::string line;
+    line.reserve(text.size() + lineBreak_.size());
+    line.append(text).append(lineBreak_);
+    return line;
+}
+
+void ProfileSections::writeLine(Section& section, std::size_t at, std::string text)
+{
+    size_ = size_ - section.line(at).size() + text.size();
+    section.lines[at].written = std::move(text);
+}
+
+void ProfileSections::endLastLine()
+{
+    auto& section = sections_.back();
+    if (section.lines.empty())
+        return;
+    const auto last = section.lines.size() - 1;
+    if (LineBreakOf(section.line(last)).empty())
+        writeLine(section, last, std::string(section.line(last)) + lineBreak_);
+}
+
+ProfileSections::Section& ProfileSections::appendSection(std::string_view name)
+{
+    endLastLine();
+    if (size_ > 0 && !isBlank(sections_.back().line(sections_.back().lines.size() - 1))) {
+        sections_.back().lines.push_back({0, 0, lineBreak_});
+        size_ += lineBreak_.size();
+    }
+    auto& section = sections_.emplace_back();
+    section.lines.push_back({0, 0, newLine("[" + std::string(name) + "]")});
+    size_ += section.line(0).size();
+    sectionIndex_.try_emplace(std::string(name), sections_.size() - 1);
+    return section;
+}
+
+void ProfileSections::setValue(std::string_view sectionName, std::string_view key, std::string_view value)
+{
+    const auto found = sectionAt(sectionName);
+    auto& section = found ? sections_[*found] : appendSection(sectionName);
+    if (const auto at = lineOf(section, key)) {
+        const auto line = section.line(*at);
+        const auto valueStart = entryOf(line)->valueStart;
+        std::string changed;
+        changed.reserve(valueStart + value.size() + longestLineBreak);
+        changed.append(line.substr(0, valueStart)).append(value).append(LineBreakOf(line));
+        writeLine(section, *at, std::move(changed));
+        return;
+    }
+    // After the section's last line that is not blank; the blank lines after it hold no keys,
+    // so the positions the index holds stay right.
+    const auto at = contentEnd(section);
+    if (at == section.lines.size() && &section == &sections_.back())
+        endLastLine();
+    auto line = newLine(std::string(key) + "=" + std::string(value));
+    size_ += line.size();
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), {0, 0, std::move(line)});
+    section.keys.try_emplace(std::string(key), at);
+}
+
+void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
+{
+    auto& section = sections_[*sectionAt(sectionName)];
+    const auto isKey = [&section, key](const Line& line) {
+        const auto entry = entryOf(section.textOf(line));
+        return entry && EqualsIgnoringCase(entry->key, key);
+    };
+    const auto body = section.lines.begin() + 1;
+    for (auto line = body; line != section.lines.end(); ++line)
+        size_ -= isKey(*line) ? section.textOf(*line).size() : 0;
+    section.lines.erase(std::remove_if(body, section.lines.end(), isKey), section.lines.end());
+    indexKeys(section);
+}
+
+void ProfileSections::eraseSections(std::string_view name)
+{
+    const auto isNamed = [name](const Section& section) { return EqualsIgnoringCase(nameOf(section), name); };
+    const auto named = sections_.begin() + 1;
+    for (auto section = named; section != sections_.end(); ++section)
+        size_ -= isNamed(*section) ? section->bytes(0, section->lines.size()) : 0;
+    sections_.erase(std::remove_if(named, sections_.end(), isNamed), sections_.end());
+    indexSections();
+}
+
+void ProfileSections::replaceSection(std::string_view name, const ProfileEntries& entries)
+{
+    const auto found = sectionAt(name);
+    if (!found && entries.empty())
+        return;
+    if (entries.empty() && sectionsNamed(name) == 1) {
+        eraseSections(name);
+        return;
+    }
+    auto& section = found ? sections_[*found] : appendSection(name);
+    if (section.lines.size() == 1 && &section == &sections_.back())
+        endLastLine();
+    // The header, the entries, then the blank lines that ended the section, laid out anew.
+    const auto end = contentEnd(section);
+    Section replaced;
+    replaced.text.reserve(section.line(0).size() + entries.textSize() + entries.size() * lineBreak_.size()
+        + section.bytes(end, section.lines.size()));
+    replaced.lines.reserve(1 + entries.size() + section.lines.size() - end);
+    const auto put = [&replaced](std::string_view line, std::string_view lineBreak) {
+        replaced.lines.push_back({replaced.text.size(), line.size() + lineBreak.size(), {}});
+        replaced.text.append(line).append(lineBreak);
+    };
+    put(section.line(0), {});
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        put(entries.line(at), lineBreak_);
+    for (auto at = end; at < section.lines.size(); ++at)
+        put(section.line(at), {});
+    replaced.keys.reserve(entries.size());
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        replaced.keys.try_emplace(std::string(entries.key(at)), at + 1);
+    size_ = size_ - section.bytes(0, section.lines.size()) + replaced.text.size();
+    section = std::move(replaced);
+}
+
+std::string ProfileSections::text() const
+{
+    std::string text;
+    text.reserve(size_);
+    for (const auto& section : sections_) {
+        for (const auto& line : section.lines)
+            text += section.textOf(line);
+    }
+    return text;
+}
+
+} // namespace platform

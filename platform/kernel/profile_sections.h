@@ -1,0 +1,120 @@
+#pragma once
+// A profile file held in memory as sections of lines: it answers lookups and takes changes.
+//
+// The form: "[name]" opens a section; "key=value" lines hold its entries, blanks around keys
+// and values not counting; lines starting with ';' are comments; lines before the first
+// section hold no entries. Names match without regard to ASCII case. The first section of a
+// name and the first line of a key in it are the ones read and written; deleting a section or
+// a key deletes every one of that name.
+//
+// Every line keeps its bytes, its line break included, until a change is made to that line; a
+// new value replaces the old one's text and keeps the rest of its line. New lines take the
+// file's line break (that of its first line; LF in a file without one), and a line that ends
+// the file without one gets it when a line is put after it. A new entry goes after the last
+// line of its section that is not blank (blanks or TABs only), so the blank lines that part it
+// from the next section stay where they are; a new section goes at the end of the file, parted
+// from the text before it by one blank line.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kernel/profile_entries.h"
+
+namespace platform {
+
+struct ProfileChange {
+    // ReplaceSection: the first section of the name (its header line kept) holds exactly the
+    // given entries, followed by the blank lines that ended it; its other lines go, and other
+    // sections of the name stay. A missing section is added, as by SetValue. With no entries the
+    // section goes, or, when another section of the name follows, only its lines do, so that
+    // lookups still find it, empty.
+    enum class Kind { SetValue, EraseKey, EraseSection, ReplaceSection };
+    Kind kind = Kind::SetValue;
+    std::string_view section;
+    std::string_view key;   // SetValue, EraseKey
+    std::string_view value; // SetValue
+    ProfileEntries entries; // ReplaceSection
+};
+
+class ProfileSections {
+public:
+    // An empty file.
+    ProfileSections();
+    // The file's text as read.
+    explicit ProfileSections(std::string_view text);
+
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+
+    // Whether the change would change the text.
+    bool changes(const ProfileChange& change) const;
+    // At least the size the text has once the change is made.
+    std::size_t mostSizeAfter(const ProfileChange& change) const;
+    void apply(ProfileChange change);
+
+    // The size of text().
+    std::size_t size() const { return size_; }
+    std::string text() const;
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    // Where each name is first found, by its name without regard to case.
+    using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+
+    struct Line {
+        // Where the line lies in its section's text, until a change writes it.
+        std::size_t start = 0;
+        std::size_t size = 0;
+        std::string written; // the line as a change wrote it; never empty once written
+    };
+
+    struct Section {
+        std::string text; // its lines as read, or as written whole
+        // Its header first, except in the part of the file before the first section.
+        std::vector<Line> lines;
+        NameIndex keys; // the line of each key
+
+        std::string_view line(std::size_t at) const { return textOf(lines[at]); }
+        std::string_view textOf(const Line& line) const
+        {
+            return line.written.empty() ? std::string_view(text).substr(line.start, line.size) : line.written;
+        }
+        std::size_t bytes(std::size_t from, std::size_t to) const;
+    };
+
+    static std::string_view nameOf(const Section& section);
+    static void indexKeys(Section& section);
+    static std::size_t contentEnd(const Section& section);
+    void indexSections();
+    std::optional<std::size_t> sectionAt(std::string_view name) const;
+    const Section* find(std::string_view name) const;
+    std::optional<std::size_t> lineOf(const Section& section, std::string_view key) const;
+    std::size_t sectionsNamed(std::string_view name) const;
+
+    void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
+    void eraseKey(std::string_view sectionName, std::string_view key);
+    void eraseSections(std::string_view name);
+    void replaceSection(std::string_view name, const ProfileEntries& entries);
+    Section& appendSection(std::string_view name);
+    void writeLine(Section& section, std::size_t at, std::string text);
+    // Gives the line that ends the file a line break, when it has none.
+    void endLastLine();
+    std::string newLine(std::string_view text) const;
+
+    std::vector<Section> sections_; // the part before the first section first
+    NameIndex sectionIndex_;        // the position of each section
+    std::string lineBreak_ = "\n";
+    std::size_t size_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/kernel/profile_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/base/descriptor_io.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t smallestReservation = 16 * 1024;
+
+} // namespace
+
+ProfileWriter::ProfileWriter(const std::string& path) : replacement_(path)
+{
+    if (!replacement_)
+        errno = replacement_.error();
+}
+
+bool ProfileWriter::reserve(std::size_t size, std::size_t expectedSize)
+{
+    if (size <= reserved_)
+        return true;
+    // Room grows by half each time, so a burst of n changes asks the disk only about log n times
+    // and leaves little to give back at the end; when that much does not fit, exactly what is
+    // needed may still.
+    const auto generous = std::max({size, expectedSize, reserved_ + reserved_ / 2, smallestReservation});
+    int refusal = 0;
+    for (const auto candidate : {generous, size}) {
+        refusal = ::posix_fallocate(replacement_.descriptor(), 0, static_cast<off_t>(candidate));
+        if (refusal == 0) {
+            reserved_ = candidate;
+            return true;
+        }
+    }
+    errno = refusal;
+    return false;
+}
+
+std::optional<ProfileDiskState> ProfileWriter::commit(std::string_view text, std::optional<mode_t> mode)
+{
+    const int descriptor = replacement_.descriptor();
+    if (!WriteBlockAt(descriptor, text.data(), text.size(), 0)
+        || ::ftruncate(descriptor, static_cast<off_t>(text.size())) != 0)
+        return std::nullopt;
+    const auto status = replacement_.commit(mode);
+    if (!status) {
+        errno = replacement_.error();
+        return std::nullopt;
+    }
+    return ProfileDiskState::of(*status);
+}
+
+} // namespace platform
