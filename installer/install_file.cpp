@@ -16,24 +16,6 @@ namespace {
 
 std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
 
-std::string octal(mode_t permissions)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(permissions & 07777));
-    return text;
-}
-
-// Why an existing target must stay as it is, if it must: a file whose owner may not write it is
-// read-only, for root too, so it is not replaced. The name itself is what a rename replaces, so
-// a symbolic link is judged as a link (the file it points to is never touched).
-std::optional<std::string> targetRefusal(const char* target)
-{
-    struct stat existing {};
-    if (::lstat(target, &existing) != 0 || S_ISLNK(existing.st_mode) || (existing.st_mode & S_IWUSR))
-        return std::nullopt;
-    return "the existing file is read-only (mode " + octal(existing.st_mode) + "), so it was left as it is";
-}
-
 // Why the source could not be opened; LZOpenFile opens regular files only and says EINVAL for
 // the others (a FIFO, a device, a socket).
 std::string openFailureReason(int error) { return error == EINVAL ? "it is not a regular file" : systemReason(error); }
@@ -50,11 +32,12 @@ std::string copyFailureReason(LONG result, int writeError)
     }
 }
 
-// Opens the staging file for creation and copies the open source into it, expanding it. Returns
-// nothing when the copy is complete, else why not; the staging file is closed before this returns.
-std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const std::string& stagingPath)
+// Opens the staging file for writing through its descriptor (it may have no name) and copies
+// the open source into it, expanding it. Returns nothing when the copy is complete, else why
+// not; the handle on the staging file is closed before this returns.
+std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const ardwick::StagingFile& staging)
 {
-    std::string name = stagingPath;
+    std::string name = "/proc/self/fd/" + std::to_string(staging.descriptor());
     OFSTRUCT info{};
     const ardwick::LzFileHandle target(LZOpenFile(name.data(), &info, OF_CREATE));
     if (!target.isOpen())
@@ -74,21 +57,15 @@ std::optional<std::string> copyFile(const char* source, const char* target, mode
     ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
     if (!sourceFile.isOpen())
         return openFailureReason(sourceInfo.nErrCode);
-    if (auto refusal = targetRefusal(target))
-        return refusal;
-
-    auto staging = ardwick::StagingFile::createBeside(target);
+    // A read-only target is refused here, before anything is copied.
+    ardwick::StagingFile staging(target);
     if (!staging)
-        return "cannot create a file in the target directory: " + systemReason(errno);
-    if (auto failure = copyInto(sourceFile, staging->path()))
+        return staging.reason();
+    if (auto failure = copyInto(sourceFile, staging))
         return failure;
     sourceFile.close();
-    const mode_t wanted = ardwick::WithoutMaskedBits(permissions);
-    if (!staging->givePermissions(wanted))
-        return "cannot give the copy the permissions " + octal(wanted) + ": "
-            + (errno ? systemReason(errno) : "the file system keeps its own");
-    if (!staging->replaceTarget())
-        return "cannot put the copy in place: " + systemReason(errno);
+    if (!staging.replaceTarget(ardwick::WithoutMaskedBits(permissions)))
+        return staging.reason();
     return std::nullopt;
 }
 

@@ -10,12 +10,15 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "installer/interrupt_cleanup.h"
 #include "installer/staging_file.h"
 #include "tests/platform/lzexpand/szdd_fixture.h"
 
@@ -98,6 +101,7 @@ TEST_F(InstallFileTest, ReadOnlyTargetsAreNotReplacedEvenByRoot)
     // The tests may run as root, for whom the kernel itself refuses nothing.
     WriteBytes(Source(), content);
     const std::string oldTarget = "the version installed before";
+    const std::string refusal = "ardwick: cannot copy " + Source() + " to " + Target() + ": kelvane is read-only\n";
     for (const mode_t mode : {0444, 0555, 0464, 0000}) {
         SCOPED_TRACE(testing::Message() << std::oct << mode);
         std::filesystem::remove(Target());
@@ -106,29 +110,32 @@ TEST_F(InstallFileTest, ReadOnlyTargetsAreNotReplacedEvenByRoot)
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
-        char modeText[8];
-        std::snprintf(modeText, sizeof modeText, "%04o", static_cast<unsigned>(mode));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "ardwick: cannot copy " + Source() + " to " + Target() + ": the existing file is read-only (mode "
-                + modeText + "), so it was left as it is\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal);
         EXPECT_EQ(permissionsOf(Target()), mode);
         ::chmod(Target().c_str(), 0600);
         EXPECT_EQ(ReadBytes(Target()), oldTarget);
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
     }
 
-    // Writable by its owner alone is not read-only; a link is judged as the name it is.
+    // Writable by its owner alone is not read-only.
     ::chmod(Target().c_str(), 0200);
     EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     EXPECT_EQ(ReadBytes(Target()), content);
-    WriteBytes(scratch.File("read-only"), oldTarget);
-    ::chmod(scratch.File("read-only").c_str(), 0444);
+
+    // A link is replaced where it points, and stays; so a link to a read-only file is refused.
+    const std::string linked = scratch.File("kelvane");
+    WriteBytes(linked, oldTarget);
     std::filesystem::remove(Target());
-    std::filesystem::create_symlink(scratch.File("read-only"), Target());
+    std::filesystem::create_symlink(linked, Target());
     EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
-    EXPECT_FALSE(std::filesystem::is_symlink(Target()));
-    EXPECT_EQ(ReadBytes(Target()), content);
-    EXPECT_EQ(ReadBytes(scratch.File("read-only")), oldTarget);
+    EXPECT_TRUE(std::filesystem::is_symlink(Target()));
+    EXPECT_EQ(ReadBytes(linked), content);
+    ::chmod(linked.c_str(), 0444);
+    WriteBytes(Source(), "a newer version");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadBytes(linked), content);
 }
 
 TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
@@ -186,7 +193,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     const std::vector<Case> cases{
         {good, Target(), ""},
         {"", Target(), "No such file or directory"},
-        {good, missingDirectory, "cannot create a file in the target directory: No such file or directory"},
+        {good, missingDirectory, "No such file or directory"},
         {Damaged(good, Damage::UnknownMethod), Target(), "it is compressed with an unknown method"},
         {Damaged(good, Damage::CutInData), Target(), damaged},
         {Damaged(good, Damage::LengthZero), Target(), damaged},
@@ -256,9 +263,10 @@ pid_t goneProcess()
 
 TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
 {
-    const std::string gone = ".ardwick-" + std::to_string(goneProcess()) + "-kelvane.Ab12Cd";
-    const std::string running = ".ardwick-1-kelvane.Ab12Cd"; // init's, which runs
-    const std::set<std::string> notOurs{".kelvane.Ab12Cd", ".ardwick-kelvane.Ab12Cd", "ardwick-99999999-kelvane"};
+    const std::string gone = ".kelvane.new-" + std::to_string(goneProcess()) + "-1";
+    const std::string running = ".kelvane.new-1-1"; // init's, which runs
+    const std::set<std::string> notOurs{".kelvane.Ab12Cd", ".kelvane.new-x-1", "kelvane.new-99999999-1",
+        ".kelvane.hlp.new-" + gone.substr(13)};
     for (const std::string& name : notOurs)
         WriteBytes(scratch.File("target/" + name), "");
     WriteBytes(scratch.File("target/" + gone), "half a copy");
@@ -271,36 +279,74 @@ TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
     EXPECT_EQ(scratch.Entries("target"), expected);
 }
 
-TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
+// Runs work in a child that then waits, ends the child with signal, and returns the byte the
+// child reported once work was done.
+char endedBySignalAfter(const std::function<char()>& work, int signal)
 {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit noCore {
+        };
+        ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT would dump one
+        const char report = work();
+        [[maybe_unused]] const auto written = ::write(ready[1], &report, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char report = 0;
+    if (::read(ready[0], &report, 1) != 1)
+        report = 0;
+    ::close(ready[0]);
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    return report;
+}
+
+// Where the copy has a name (file systems without unnamed files), terminating signals remove it.
+TEST_F(InstallFileTest, TerminatingSignalsRemoveANamedStagingFile)
+{
+    const std::string staging = scratch.File("target/.kelvane.new-staged");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const struct rlimit noCore {
-            };
-            ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT would dump one
-            // A copy under way: the staging file exists and the program waits in the middle.
-            const auto staging = ardwick::StagingFile::createBeside(Target());
-            const char created = staging ? 'y' : 'n';
-            [[maybe_unused]] const auto written = ::write(ready[1], &created, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char created = 0;
-        ASSERT_EQ(::read(ready[0], &created, 1), 1);
-        ::close(ready[0]);
-        ASSERT_EQ(created, 'y');
-        ASSERT_EQ(scratch.Entries("target").size(), 1u);
+        const char report = endedBySignalAfter(
+            [&] {
+                WriteBytes(staging, "half a copy");
+                static std::optional<ardwick::InterruptCleanup> cleanup;
+                cleanup.emplace(staging);
+                return 'y';
+            },
+            signal);
+        ASSERT_EQ(report, 'y');
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
+    }
+}
 
-        ::kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+// Here (ext4, tmpfs and the like) the copy has no name until it is put in place, so no signal,
+// not even SIGKILL, leaves a staging file behind.
+TEST_F(InstallFileTest, NoSignalDuringACopyLeavesAStagingFile)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const char report = endedBySignalAfter(
+            [&] {
+                static std::optional<ardwick::StagingFile> staging;
+                staging.emplace(Target());
+                if (!*staging)
+                    return 'f';
+                const std::string part = SampleContent(1000);
+                return ::write(staging->descriptor(), part.data(), part.size()) > 0 && staging->path().empty() ? 'u'
+                                                                                                               : 'n';
+            },
+            signal);
+        if (report == 'n')
+            GTEST_SKIP() << "this file system makes no unnamed files";
+        ASSERT_EQ(report, 'u');
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
     }
 }
