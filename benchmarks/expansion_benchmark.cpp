@@ -117,7 +117,7 @@ void BM_ArdwickInstall(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (InstallFile(sample.c_str(), installed.c_str()) != 1) {
+        if (InstallFile(sample.c_str(), installed.c_str(), 0755) != 1) {
             state.SkipWithError("the installation failed");
             return;
         }

@@ -8,16 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "installer/file_creation_mask.h"
 #include "installer/lz_file_handle.h"
 #include "installer/staging_file.h"
 
 namespace {
-
-bool isSameExistingFile(const struct stat& source, const char* target)
-{
-    struct stat existing {};
-    return ::stat(target, &existing) == 0 && existing.st_dev == source.st_dev && existing.st_ino == source.st_ino;
-}
 
 std::string systemReason(int error) { return error ? std::strerror(error) : "unknown error"; }
 
@@ -37,11 +32,12 @@ std::string copyFailureReason(LONG result, int writeError)
     }
 }
 
-// Opens the staging file for creation and copies the open source into it, expanding it. Returns
-// nothing when the copy is complete, else why not; the staging file is closed before this returns.
-std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const std::string& stagingPath)
+// Opens the staging file for writing through its descriptor (it may have no name) and copies
+// the open source into it, expanding it. Returns nothing when the copy is complete, else why
+// not; the handle on the staging file is closed before this returns.
+std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const ardwick::StagingFile& staging)
 {
-    std::string name = stagingPath;
+    std::string name = "/proc/self/fd/" + std::to_string(staging.descriptor());
     OFSTRUCT info{};
     const ardwick::LzFileHandle target(LZOpenFile(name.data(), &info, OF_CREATE));
     if (!target.isOpen())
@@ -54,35 +50,30 @@ std::optional<std::string> copyInto(const ardwick::LzFileHandle& source, const s
 }
 
 // Copies source to target; nothing when it was copied, else why not.
-std::optional<std::string> copyFile(const char* source, const char* target)
+std::optional<std::string> copyFile(const char* source, const char* target, mode_t permissions)
 {
     std::string sourceName = source;
     OFSTRUCT sourceInfo{};
     ardwick::LzFileHandle sourceFile(LZOpenFile(sourceName.data(), &sourceInfo, OF_READ));
     if (!sourceFile.isOpen())
         return openFailureReason(sourceInfo.nErrCode);
-    struct stat sourceStatus {};
-    if (::stat(source, &sourceStatus) != 0)
-        return systemReason(errno);
-    if (isSameExistingFile(sourceStatus, target))
-        return std::nullopt;
-
-    auto staging = ardwick::StagingFile::createBeside(target);
+    // A read-only target is refused here, before anything is copied.
+    ardwick::StagingFile staging(target);
     if (!staging)
-        return "cannot create a file in the target directory: " + systemReason(errno);
-    if (auto failure = copyInto(sourceFile, staging->path()))
+        return staging.reason();
+    if (auto failure = copyInto(sourceFile, staging))
         return failure;
     sourceFile.close();
-    if (!staging->replaceTarget(sourceStatus.st_mode & 0777))
-        return "cannot put the copy in place: " + systemReason(errno);
+    if (!staging.replaceTarget(ardwick::WithoutMaskedBits(permissions)))
+        return staging.reason();
     return std::nullopt;
 }
 
 } // namespace
 
-int InstallFile(const char* source, const char* target)
+int InstallFile(const char* source, const char* target, mode_t permissions)
 {
-    const auto failure = copyFile(source, target);
+    const auto failure = copyFile(source, target, permissions);
     if (!failure)
         return 1;
     // The message box only says that setup failed; which file and why go to the terminal.

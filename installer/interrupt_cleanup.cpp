@@ -11,7 +11,7 @@
 namespace ardwick {
 namespace {
 
-constexpr std::array handledSignals{SIGTERM, SIGINT};
+constexpr std::array handledSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // What the handler reads. The path is written only while armed is false, and armed is a
 // lock-free atomic, so the handler (on whichever thread takes the signal) sees a whole path.

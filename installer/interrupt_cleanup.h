@@ -1,7 +1,7 @@
 #pragma once
-// Removing a file when the program is ended by SIGTERM or SIGINT (a logout, a kill, Ctrl+C in
-// its terminal) while the file is unfinished. The signal still ends the program as it would
-// have: the handler removes the file, puts the default action back and raises the signal again.
+// Removing a file when the program is ended by SIGTERM, SIGINT, SIGHUP or SIGQUIT (a kill,
+// Ctrl+C or Ctrl+\ in its terminal, the terminal closed, a logout) while the file is unfinished. The signal still ends
+// the program as it would have: the handler removes the file, puts the default action back and raises the signal again.
 // A signal that was ignored when the cleanup was armed stays ignored.
 
 #include <string>

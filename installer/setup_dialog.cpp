@@ -28,10 +28,12 @@ void proposeWindowsDirectory(HWND dialog)
     SendMessage(entry, EM_SETSEL, 0, MAKELPARAM(static_cast<WORD>(std::strlen(directory.data())), 0));
 }
 
-void endProgram(HWND dialog)
+// The program's exit status: 0 only when the files were installed, so a script sees a failed
+// or cancelled setup.
+void endProgram(HWND dialog, int status)
 {
     EndDialog(dialog, 0);
-    PostQuitMessage(0);
+    PostQuitMessage(status);
 }
 
 } // namespace
@@ -48,10 +50,13 @@ BOOL SetupDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
-        if (ardwick::RunSetupOkCommand(dialog) == ardwick::SetupOutcome::Finished)
-            endProgram(dialog);
+        switch (ardwick::RunSetupOkCommand(dialog)) {
+        case ardwick::SetupOutcome::StayOpen: break;
+        case ardwick::SetupOutcome::Complete: endProgram(dialog, 0); break;
+        case ardwick::SetupOutcome::Failed: endProgram(dialog, 1); break;
+        }
         return TRUE;
-    case IDCANCEL: endProgram(dialog); return TRUE;
+    case IDCANCEL: endProgram(dialog, 1); return TRUE;
     default: return FALSE;
     }
 }

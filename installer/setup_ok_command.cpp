@@ -58,10 +58,10 @@ bool targetDirectoryReady(HWND dialog, const char* entry)
 // Copies the files in order and stops at the first that fails; true when all were copied.
 bool copyInstalledFiles(std::string_view sourceDirectory, std::string_view targetDirectory)
 {
-    for (const std::string_view name : InstalledFiles) {
-        const std::string source = JoinInstallPath(sourceDirectory, name);
-        const std::string target = JoinInstallPath(targetDirectory, name);
-        if (!InstallFile(source.c_str(), target.c_str()))
+    for (const InstalledFile& file : InstalledFiles) {
+        const std::string source = JoinInstallPath(sourceDirectory, file.name);
+        const std::string target = JoinInstallPath(targetDirectory, file.name);
+        if (!InstallFile(source.c_str(), target.c_str(), file.permissions))
             return false;
     }
     return true;
@@ -80,7 +80,7 @@ SetupOutcome RunSetupOkCommand(HWND dialog)
         refuse(dialog, "The current directory cannot be determined, so there are no files to copy.");
         return SetupOutcome::StayOpen;
     }
-    const InstallPathProblem problem = CheckInstallPaths(entry.data(), *sourceDirectory, InstalledFiles);
+    const InstallPathProblem problem = CheckInstallPaths(entry.data(), *sourceDirectory, InstalledFileNames);
     if (problem != InstallPathProblem::None) {
         refuse(dialog, pathProblemText(problem));
         return SetupOutcome::StayOpen;
@@ -91,7 +91,7 @@ SetupOutcome RunSetupOkCommand(HWND dialog)
     SetDlgItemText(dialog, IDC_STATUS, "Installing Files");
     const bool complete = copyInstalledFiles(*sourceDirectory, entry.data());
     MessageBox(dialog, complete ? "Setup is complete" : "Setup failed to install completely", ProductName, MB_OK);
-    return SetupOutcome::Finished;
+    return complete ? SetupOutcome::Complete : SetupOutcome::Failed;
 }
 
 } // namespace ardwick

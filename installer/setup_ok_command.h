@@ -8,7 +8,8 @@ namespace ardwick {
 
 enum class SetupOutcome {
     StayOpen, // nothing was copied; the user can correct the entry or cancel
-    Finished, // the copies were made or tried and the user was told the result
+    Complete, // every file was installed and the user was told so
+    Failed,   // a copy failed and the user was told so
 };
 
 SetupOutcome RunSetupOkCommand(HWND dialog);

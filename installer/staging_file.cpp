@@ -1,60 +1,43 @@
 #include "installer/staging_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
-
-#include "platform/kernel/leftover_files.h"
 
 namespace ardwick {
 
-std::optional<StagingFile> StagingFile::createBeside(const std::string& target)
+StagingFile::StagingFile(const std::string& target) : replacement_(target)
 {
-    const auto nameStart = target.find_last_of('/') + 1;
-    const std::string directory = nameStart == 0 ? "." : target.substr(0, nameStart);
-    platform::RemoveLeftoversOfGoneProcesses(directory, stagingNamePrefix);
-    std::string path = target.substr(0, nameStart) + platform::LeftoverNameStart(stagingNamePrefix)
-        + target.substr(nameStart) + ".XXXXXX";
-    platform::UniqueFd descriptor(::mkostemp(path.data(), O_CLOEXEC));
-    if (!descriptor)
-        return std::nullopt;
-    return StagingFile(std::move(descriptor), std::move(path), target);
+    if (replacement_ && !replacement_.stagingPath().empty())
+        interruptCleanup_ = std::make_unique<InterruptCleanup>(replacement_.stagingPath());
 }
 
-StagingFile::StagingFile(platform::UniqueFd descriptor, std::string path, std::string target)
-    : descriptor_(std::move(descriptor)),
-      path_(std::move(path)),
-      target_(std::move(target)),
-      interruptCleanup_(std::make_unique<InterruptCleanup>(path_))
+bool StagingFile::fail(std::string reason)
 {
-}
-
-StagingFile::StagingFile(StagingFile&& other) noexcept
-    : descriptor_(std::move(other.descriptor_)),
-      path_(std::exchange(other.path_, std::string())),
-      target_(std::move(other.target_)),
-      interruptCleanup_(std::move(other.interruptCleanup_))
-{
-}
-
-StagingFile::~StagingFile()
-{
-    if (!path_.empty())
-        std::remove(path_.c_str());
+    reason_ = std::move(reason);
+    return false;
 }
 
 bool StagingFile::replaceTarget(mode_t permissions)
 {
-    if (::fchmod(descriptor_.get(), permissions) != 0 || ::fsync(descriptor_.get()) != 0
-        || std::rename(path_.c_str(), target_.c_str()) != 0)
-        return false;
-    // The cleanup stays armed until after the rename: a signal in between finds no file to remove.
-    path_.clear();
+    struct stat status {};
+    if (::fchmod(descriptor(), permissions) != 0 || ::fstat(descriptor(), &status) != 0)
+        return fail(std::string("cannot give the copy its permissions: ") + std::strerror(errno));
+    // Some file systems (FAT, for one) take the change without an error and keep their own bits.
+    if ((status.st_mode & 07777) != permissions) {
+        char modes[64];
+        std::snprintf(modes, sizeof modes, "the file system keeps mode %04o, not %04o",
+            static_cast<unsigned>(status.st_mode & 07777), static_cast<unsigned>(permissions));
+        return fail(modes);
+    }
+    const bool replaced = replacement_.commit(permissions).has_value();
     interruptCleanup_.reset();
-    return true;
+    if (!replaced)
+        reason_ = "cannot put the copy in place: " + replacement_.reason();
+    return replaced;
 }
 
 } // namespace ardwick

@@ -1,53 +1,46 @@
 #pragma once
-// The new content of a target file, written first under a temporary name in the target's
+// The new content of a target file while it is copied: a crash-safe replacement in the target's
 // directory. Only a finished copy replaces the target (synced to the disk, then renamed over
-// it); a staging file that is not committed is removed, also when SIGTERM or SIGINT ends the
-// program during the copy, so a failed copy leaves the old target as it was and no partial file
-// behind. A staging file's name says that Ardwick made it and which process: one left by a
-// killed Ardwick is removed by the next one that writes in that directory.
+// it), so a failed copy leaves the old target as it was and no partial file behind. Where the
+// file system allows it the copy has no name until just before the rename, so even a killed
+// Ardwick leaves nothing; elsewhere it has a hidden name, removed when a terminating signal
+// (SIGTERM, SIGINT, SIGHUP, SIGQUIT) ends the program during the copy, and otherwise by the
+// next copy into that directory once this process is gone. A read-only target is refused.
 
 #include <sys/types.h>
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "installer/interrupt_cleanup.h"
-#include "platform/base/unique_fd.h"
+#include "platform/kernel/file_replacement.h"
 
 namespace ardwick {
 
-// How every staging file's name starts; the process ID, '-', the target's name and a unique
-// ending follow.
-inline constexpr std::string_view stagingNamePrefix = ".ardwick-";
-
 class StagingFile {
 public:
-    // Removes the staging files of Ardwick processes that are gone from target's directory,
-    // then creates an empty staging file there, or nothing when that is not possible.
-    static std::optional<StagingFile> createBeside(const std::string& target);
+    // Opens the staging file for target; check it with operator bool, and reason() says why not.
+    explicit StagingFile(const std::string& target);
 
-    StagingFile(StagingFile&& other) noexcept;
-    StagingFile& operator=(StagingFile&&) = delete;
-    StagingFile(const StagingFile&) = delete;
-    StagingFile& operator=(const StagingFile&) = delete;
-    ~StagingFile();
+    explicit operator bool() const { return static_cast<bool>(replacement_); }
+    // Where the copy is written, opened for writing; it starts empty.
+    int descriptor() const { return replacement_.descriptor(); }
+    // The name the copy has now; empty while it has none.
+    const std::string& path() const { return replacement_.stagingPath(); }
+    const std::string& reason() const { return reason_.empty() ? replacement_.reason() : reason_; }
 
-    const std::string& path() const { return path_; }
-
-    // Gives the staging file the permission bits, syncs it and renames it over the target; false
-    // when that fails (the staging file is then removed).
+    // Gives the copy exactly these permission bits and puts it in place of the target; false
+    // when that fails or the file system does not keep the bits (reason() says why).
     bool replaceTarget(mode_t permissions);
 
 private:
-    StagingFile(platform::UniqueFd descriptor, std::string path, std::string target);
+    bool fail(std::string reason);
 
-    // Kept open to sync what was written under the path through another descriptor.
-    platform::UniqueFd descriptor_;
-    std::string path_;
-    std::string target_;
+    // Armed only while the copy has a name a signal would leave behind; it goes after the
+    // replacement, which removes that name.
     std::unique_ptr<InterruptCleanup> interruptCleanup_;
+    platform::FileReplacement replacement_;
+    std::string reason_;
 };
 
 } // namespace ardwick

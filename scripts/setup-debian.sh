@@ -28,6 +28,8 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   # installing and packaging: man pages, desktop entries, the Debian package and its checks
   man-db groff-base desktop-file-utils dpkg-dev lintian
+  # starting the written autostart entry as GLib (gio launch) and systemd's generator do
+  libglib2.0-bin systemd
 )
 
 missing=()

@@ -2,13 +2,12 @@
 
 #include "launcher/shell/program_state.h"
 #include "platform/base/values/message_boxes.h"
-#include "platform/kernel/file_search.h"
+#include "platform/kernel/program_search.h"
 #include "platform/user/message_box.h"
 
-BOOL CheckFileExists(HWND owner, LPCSTR fileName)
+BOOL CheckFileExists(HWND owner, LPCSTR fileName, LPCSTR directory)
 {
-    OFSTRUCT found;
-    if (OpenFile(fileName, &found, OF_EXIST) != HFILE_ERROR)
+    if (fileName && platform::FindProgramOrDocument(fileName, directory ? directory : ""))
         return TRUE;
     MessageBeep(0);
     MessageBox(owner, "The requested file does not exist", ProductName, MB_OK);

@@ -3,6 +3,8 @@
 
 #include "platform/base/types.h"
 
-// TRUE when the file is found (a bare name along the platform's file search); otherwise beeps,
-// shows "The requested file does not exist" owned by owner, and returns FALSE.
-BOOL CheckFileExists(HWND owner, LPCSTR fileName);
+// TRUE when a start in directory (empty: the current directory) finds the file as a program or
+// document, exactly as a button's start will: a bare name is an executable on PATH or a document
+// in directory, a path is taken from directory. Otherwise beeps, shows "The requested file does
+// not exist" owned by owner, and returns FALSE.
+BOOL CheckFileExists(HWND owner, LPCSTR fileName, LPCSTR directory);

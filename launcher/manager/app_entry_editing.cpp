@@ -258,7 +258,10 @@ bool AppEntry::takeCommandLine(char (&commandLine)[PathBufferSize], char (&progr
 {
     ProgramBox->GetText(commandLine, PathBufferSize);
     ProgramFromCommandLine(commandLine, program);
-    return CheckFileExists(GetHandle(), program) != FALSE;
+    // The program is looked for as its button will start it: in the working directory entered.
+    char directory[PathBufferSize];
+    WorkDirEdit->GetText(directory, PathBufferSize);
+    return CheckFileExists(GetHandle(), program, directory) != FALSE;
 }
 
 void AppEntry::chooseIconSource(LPCSTR programPath, LPCSTR fallback, char (&source)[PathBufferSize])

@@ -1,5 +1,6 @@
 #include "launcher/shell/autostart.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -9,39 +10,68 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/base/text.h"
 #include "platform/kernel/module.h"
 
 namespace {
 
-// A program path as the Exec key takes it: quoted when it holds anything beyond the plainest
-// characters, with the characters quoting reserves escaped; then '%' and '\' escaped once more
-// for the entry file's own string syntax.
-std::optional<std::string> execValue(std::string_view programPath)
+bool isValidUtf8(std::string_view text)
 {
-    bool plain = !programPath.empty();
+    for (std::size_t at = 0; at < text.size();) {
+        const platform::TextCharacter character = platform::CharacterAt(text, at);
+        if (!character.isUtf8)
+            return false;
+        at += character.length;
+    }
+    return true;
+}
+
+// Whether the program has to be named as an argument (of env) rather than as the program of
+// Exec. GLib and systemd's generator both check that the program named first exists before they
+// expand "%%" to '%', and systemd refuses a program whose path holds a quote or an apostrophe,
+// while arguments may hold all three.
+bool needsEnv(std::string_view programPath) { return programPath.find_first_of("%\"'") != std::string_view::npos; }
+
+// Why no entry that GLib and systemd's generator both start can name the path, if none can.
+// systemd's generator passes '$' and '`' on with a backslash that its unit files keep, and reads
+// one level of backslashes more than GLib does, so no spelling of those reaches the program; env
+// takes an argument holding '=' for a variable.
+std::optional<std::string> execProblem(std::string_view programPath)
+{
+    if (programPath.empty())
+        return "the program's path is not known";
+    if (!isValidUtf8(programPath))
+        return "the program's path is not valid UTF-8, which an autostart entry must be";
     for (const char c : programPath) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return std::nullopt;
-        plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._+-", c));
+            return "the program's path holds a control character";
+        if (std::strchr("$`\\", c))
+            return std::string("the program's path holds '") + c + "', which systemd's autostart cannot pass on";
     }
+    if (needsEnv(programPath) && programPath.find('=') != std::string_view::npos)
+        return "the program's path holds '=' and one of '%', '\"' or '\'', which autostart entries cannot pass on";
+    return std::nullopt;
+}
+
+// A program path as the Exec key takes it: as it is when it holds only the plainest characters,
+// else quoted, with '"' escaped for the quoting and '%' written as "%%"; then every backslash
+// doubled for the entry file's own string syntax.
+std::string execValue(std::string_view programPath)
+{
+    const bool plain = std::all_of(programPath.begin(), programPath.end(),
+        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._+-", c); });
     if (plain)
         return std::string(programPath);
     std::string quoted = "\"";
     for (const char c : programPath) {
-        if (std::strchr("\"`$\\", c))
-            quoted += '\\';
+        if (c == '"')
+            quoted += "\\\\";
+        if (c == '%')
+            quoted += '%';
         quoted += c;
     }
     quoted += '"';
-    std::string value;
-    for (const char c : quoted) {
-        if (c == '%')
-            value += '%';
-        if (c == '\\')
-            value += '\\';
-        value += c;
-    }
-    return value;
+    return needsEnv(programPath) ? "env " + quoted : quoted;
 }
 
 std::string programFile(HINSTANCE instance)
@@ -103,17 +133,18 @@ std::optional<std::string> AutostartEntryPath()
     return std::nullopt;
 }
 
+std::optional<std::string> AutostartEntryProblem(std::string_view programPath) { return execProblem(programPath); }
+
 std::optional<std::string> AutostartEntry(std::string_view programPath)
 {
-    const auto exec = execValue(programPath);
-    if (!exec)
+    if (execProblem(programPath))
         return std::nullopt;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Kelvane\n"
            "Comment=Desktop program launcher\n"
            "Exec="
-        + *exec
+        + execValue(programPath)
         + "\n"
           "Icon=kelvane\n"
           "Terminal=false\n";
@@ -129,11 +160,11 @@ int SetAutostart(HINSTANCE instance, std::string_view onOrOff)
     if (onOrOff == "off")
         return removeEntry(*path);
     const std::string program = programFile(instance);
-    const auto entry = AutostartEntry(program);
-    if (!entry) {
-        std::fprintf(stderr, "kelvane: the program's path cannot be written in an autostart entry: %s\n",
-            program.c_str());
+    if (const auto problem = execProblem(program)) {
+        std::fprintf(stderr, "kelvane: cannot write an autostart entry that starts %s: %s\n", program.c_str(),
+            problem->c_str());
         return 1;
     }
+    const auto entry = AutostartEntry(program);
     return writeEntry(*path, *entry);
 }

@@ -15,6 +15,9 @@ int SetAutostart(HINSTANCE instance, std::string_view onOrOff);
 // Where the entry lives; nothing when neither XDG_CONFIG_HOME nor HOME is set.
 std::optional<std::string> AutostartEntryPath();
 
-// The entry's text for the given program file; nothing when the path cannot be written in an
-// entry (it holds a control character).
+// The entry's text for the given program file, which GLib's and systemd's autostart start;
+// nothing when no entry can name the path for both (AutostartEntryProblem says why).
 std::optional<std::string> AutostartEntry(std::string_view programPath);
+
+// Why no autostart entry can start the given program file, or nothing when one can.
+std::optional<std::string> AutostartEntryProblem(std::string_view programPath);

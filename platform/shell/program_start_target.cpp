@@ -3,16 +3,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "platform/base/text_limits.h"
 #include "platform/kernel/executable_file.h"
-#include "platform/kernel/file_search.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/program_search.h"
 #include "platform/shell/program_start_spawn.h"
 #include "platform/shell/shell_execute.h"
 
@@ -28,36 +24,20 @@ int directoryError(const std::string& path)
     return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
 }
 
-// Why name was not found: for a path, why it cannot be reached; a bare name is just not there.
-int notFoundError(const std::string& name)
+// Why name was not found in a start in directory: for a path, why it cannot be reached; for a
+// bare name, that it is not there, or that the executable of that name in the start's directory
+// has to be named as a path.
+std::string notFoundReason(const std::string& name, const std::string& directory)
 {
-    struct stat status {};
-    if (name.find('/') != std::string::npos && ::stat(name.c_str(), &status) != 0)
-        return errno;
-    return ENOENT;
-}
-
-// The program runs in another directory than the caller's, so paths handed to it are absolute.
-std::string absolute(const std::string& path)
-{
-    std::error_code error;
-    const auto full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
-}
-
-// The start's directory is the program's current directory, so it is searched before the others.
-std::optional<std::string> locate(const std::string& name, const std::string& directory)
-{
-    if (name.empty())
-        return std::nullopt;
-    std::optional<std::string> found;
-    if (!directory.empty() && name.front() != '/')
-        found = FindInDirectory(directory, name);
-    if (!found)
-        found = FindFileOnSearchPath(name);
-    if (!found)
-        return std::nullopt;
-    return absolute(*found);
+    if (NamesAPath(name)) {
+        struct stat status {};
+        // A path that can be reached and was not found is a directory.
+        const int error = ::stat(PathFromDirectory(name, directory).c_str(), &status) != 0 ? errno : EISDIR;
+        return FailureReason(name, error);
+    }
+    if (IsExecutableOnlyInDirectory(name, directory))
+        return name + ": not found on PATH; the program of that name in the working directory starts as ./" + name;
+    return FailureReason(name, ENOENT);
 }
 
 std::string extensionOf(std::string_view path)
@@ -80,23 +60,6 @@ std::string associatedProgram(const std::string& document)
     return std::string(entry.substr(0, entry.find_first_of(" \t")));
 }
 
-// The desktop's opener is our choice, not the user's, so only PATH is searched for it.
-std::optional<std::string> findOnPath(std::string_view name)
-{
-    const char* path = std::getenv("PATH");
-    std::string_view rest = path ? path : "";
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        if (const auto directory = rest.substr(0, colon); !directory.empty()) {
-            auto candidate = std::string(directory) + '/' + std::string(name);
-            if (IsExecutableFile(candidate))
-                return candidate;
-        }
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 StartResult StartProgramOrDocument(const ProgramStart& start)
@@ -107,18 +70,19 @@ StartResult StartProgramOrDocument(const ProgramStart& start)
     }
     if (start.program.empty())
         return {SE_ERR_FNF, "the command line names no program"};
-    const auto target = locate(start.program, start.directory);
+    const auto target = FindProgramOrDocument(start.program, start.directory);
     if (!target)
-        return {SE_ERR_FNF, FailureReason(start.program, notFoundError(start.program))};
+        return {SE_ERR_FNF, notFoundReason(start.program, start.directory)};
     if (IsExecutableFile(*target))
         return SpawnDetached(*target, start.arguments, start.directory);
 
     if (const auto program = associatedProgram(*target); !program.empty()) {
-        if (const auto path = locate(program, start.directory))
+        if (const auto path = FindProgramOrDocument(program, start.directory); path && IsExecutableFile(*path))
             return SpawnDetached(*path, {*target}, start.directory);
-        return {SE_ERR_FNF, FailureReason("associated program " + program, notFoundError(program))};
+        return {SE_ERR_FNF, "associated program " + notFoundReason(program, start.directory)};
     }
-    if (const auto opener = findOnPath("xdg-open"))
+    // The desktop's opener is our choice, not the user's, so only PATH is searched for it.
+    if (const auto opener = FindExecutableOnPath("xdg-open"))
         return SpawnDetached(*opener, {*target}, start.directory);
     return {SE_ERR_NOASSOC,
         *target + ": not executable, no program is associated with it, and xdg-open is not on PATH"};

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// Looks for the named file first in the start's directory, then where the platform's file calls
-// look. An executable file runs with the start's arguments; any other file is a document and is
-// the one argument of the program that opens it.
+// Finds what the start names as a shell would (see FindProgramOrDocument: a bare name from PATH,
+// else a document in the start's directory; a path from the start's directory). An executable
+// file runs with the start's arguments; any other file is a document and is the one argument of
+// the program that opens it.
 StartResult StartProgramOrDocument(const ProgramStart& start);
 
 } // namespace platform

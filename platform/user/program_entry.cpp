@@ -82,7 +82,11 @@ int RunProgram(int argc, char** argv, const ProgramDescription& program)
     HINSTANCE previousInstance = nullptr;
     if (program.instanceDetection == InstanceDetection::PerUserAndDisplay) {
         lock = std::make_unique<InstanceLock>(name, display.name);
-        if (!lock->acquired()) {
+        if (lock->state() == InstanceLock::State::Refused) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), lock->problem().c_str());
+            return 1;
+        }
+        if (lock->state() == InstanceLock::State::HeldElsewhere) {
             previousInstance = instance;
             std::fprintf(stderr, "%.*s already runs on display %s\n", static_cast<int>(program.productName.size()),
                 program.productName.data(), display.name.c_str());

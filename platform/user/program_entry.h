@@ -29,7 +29,8 @@ struct ProgramDescription {
 
 // Registers the program's module and reads its command line (--help, --version and the
 // program's options answer without a display). Then checks that the display can be opened
-// (status 1 and a one-line message when not), detects a previous instance, and runs WinMain
+// (status 1 and a one-line message when not), detects a previous instance (status 1 and a
+// one-line message when its lock cannot be trusted), and runs WinMain
 // with the command line and the normal show command. Returns WinMain's status.
 int RunProgram(int argc, char** argv, const ProgramDescription& program);
 

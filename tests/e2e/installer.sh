@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The installer on a real X server: started in the build's directory of programs, which holds the
-# launcher's program file and help file as a user finds them there, it shows its dialog centred with its hidden main window never viewable; a new
-# directory typed over the proposal, Enter, Yes to making it and OK to the final message leave
-# both files byte-identical in the new directory, and the installer ends with status 0.
+# The installer on a real X server: started in a directory holding the launcher's program file and
+# help file with the mode 0644 an archive or compressor may leave, it shows its dialog centred with
+# its hidden main window never viewable; a new directory typed over the proposal, Enter, Yes to
+# making it and OK to the final message leave both files byte-identical in the new directory, the
+# program runnable, and the installer ends with status 0. Escape in a second run ends it with 1.
 # Usage: installer.sh ARDWICK_BINARY KELVANE_BINARY
 source "$(dirname "$0")/x_session.sh"
 ardwick=$1
 kelvane=$2
 start_x 640x480
 
-disk=$(dirname "$kelvane")
+disk="$E2E_WORK/disk"
 target="$E2E_WORK/installed"
+mkdir "$disk"
+cp "$kelvane" "$(dirname "$kelvane")/kelvane.hlp" "$disk/"
+chmod 0644 "$disk/kelvane" "$disk/kelvane.hlp"
+umask 022
 
 (cd "$disk" && exec "$ardwick") >"$E2E_WORK/ardwick.log" 2>&1 &
 installer=$!
@@ -58,4 +63,17 @@ cmp "$disk/kelvane" "$target/kelvane" || fail "the program file differs"
 cmp "$disk/kelvane.hlp" "$target/kelvane.hlp" || fail "the help file differs"
 [ "$(ls "$target" | wc -l)" -eq 2 ] || fail "unexpected files in the target: $(ls "$target")"
 [ ! -s "$E2E_WORK/ardwick.log" ] || fail "the installer wrote: $(cat "$E2E_WORK/ardwick.log")"
+modes=$(stat -c %a "$target/kelvane" "$target/kelvane.hlp" | tr '\n' ' ')
+[ "$modes" = "755 644 " ] || fail "installed with the modes $modes"
+"$target/kelvane" --version >/dev/null || fail "the installed launcher does not run"
+
+(cd "$disk" && exec "$ardwick") >>"$E2E_WORK/ardwick.log" 2>&1 &
+installer=$!
+E2E_PIDS+=("$installer")
+dialog=$(wait_for_new_window installer_windows) || fail "the setup dialog did not appear a second time"
+wait_active "$dialog"
+xdotool key Escape
+wait_until process_ended "$installer" || fail "the installer did not end on Escape"
+wait "$installer" && status=0 || status=$?
+[ "$status" -eq 1 ] || fail "a cancelled setup ended with status $status"
 echo "installer: ok"

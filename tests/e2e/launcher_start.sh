@@ -2,7 +2,8 @@
 # The launcher starts on a real X server and runs its loop; its host window is never
 # viewable; a second start ends at once with status 0, says on stderr that Kelvane already runs
 # on that display, and leaves the first running. The first is given its display by Qt's own
-# -display option, with DISPLAY unset: the second, on DISPLAY, still finds it.
+# -display option, with DISPLAY unset: the second, on DISPLAY, still finds it, as do starts on
+# other names of that display (":N.0", "unix:N").
 # Usage: launcher_start.sh KELVANE_BINARY
 source "$(dirname "$0")/x_session.sh"
 kelvane=$1
@@ -27,4 +28,11 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$(cat "$E2E_WORK/second.log")" = "Kelvane already runs on display $DISPLAY" ] ||
     fail "the second start did not say that Kelvane runs: $(cat "$E2E_WORK/second.log")"
 kill -0 "$first" 2>/dev/null || fail "the second start ended the first"
+
+# Other names of the same display find it too.
+for name in "$DISPLAY.0" "unix$DISPLAY"; do
+    DISPLAY=$name "$kelvane" >"$E2E_WORK/other-name.log" 2>&1 && status=0 || status=$?
+    [ "$status" -eq 0 ] && [ "$(cat "$E2E_WORK/other-name.log")" = "Kelvane already runs on display $name" ] ||
+        fail "a start on $name did not find the first: status $status, $(cat "$E2E_WORK/other-name.log")"
+done
 echo "launcher start: ok"

@@ -2,18 +2,23 @@
 // directory without ever leaving a half-written file or harming the source.
 #include "installer/install_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "installer/interrupt_cleanup.h"
 #include "installer/staging_file.h"
 #include "tests/platform/lzexpand/szdd_fixture.h"
 
@@ -43,15 +48,94 @@ protected:
     const std::string content = SampleContent(30000);
 };
 
-TEST_F(InstallFileTest, PlainFileIsCopiedWithItsPermissions)
-{
-    WriteBytes(Source(), content);
-    ::chmod(Source().c_str(), 0751);
+// Sets the process's umask for a test and puts the old one back.
+class UmaskOverride {
+public:
+    explicit UmaskOverride(mode_t mask) : previous_(::umask(mask)) {}
+    ~UmaskOverride() { ::umask(previous_); }
+    UmaskOverride(const UmaskOverride&) = delete;
+    UmaskOverride& operator=(const UmaskOverride&) = delete;
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+private:
+    mode_t previous_;
+};
+
+TEST_F(InstallFileTest, TargetGetsTheGivenPermissionsLessTheUmaskWhateverTheSource)
+{
+    struct Case {
+        bool compressed;
+        mode_t sourceMode;
+        mode_t permissions;
+        mode_t umask;
+        mode_t expected;
+    };
+    // Compressors leave 0644: the installed program must still run.
+    const std::vector<Case> cases{
+        {true, 0644, 0755, 022, 0755},
+        {false, 0600, 0755, 022, 0755},
+        {true, 0444, 0755, 077, 0700},
+        {false, 0777, 0644, 022, 0644},
+        {true, 0700, 0644, 002, 0644},
+        {false, 0755, 0644, 027, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.compressed << " " << std::oct << c.sourceMode << " " << c.umask);
+        std::filesystem::remove(Source());
+        std::filesystem::remove(Target());
+        if (c.compressed)
+            ASSERT_TRUE(WriteCompressed(Source(), content));
+        else
+            WriteBytes(Source(), content);
+        ::chmod(Source().c_str(), c.sourceMode);
+        const UmaskOverride mask(c.umask);
+
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), c.permissions), 1);
+        EXPECT_EQ(ReadBytes(Target()), content);
+        EXPECT_EQ(permissionsOf(Target()), c.expected);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    }
+}
+
+TEST_F(InstallFileTest, ReadOnlyTargetsAreNotReplacedEvenByRoot)
+{
+    // The tests may run as root, for whom the kernel itself refuses nothing.
+    WriteBytes(Source(), content);
+    const std::string oldTarget = "the version installed before";
+    const std::string refusal = "ardwick: cannot copy " + Source() + " to " + Target() + ": kelvane is read-only\n";
+    for (const mode_t mode : {0444, 0555, 0464, 0000}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        std::filesystem::remove(Target());
+        WriteBytes(Target(), oldTarget);
+        ::chmod(Target().c_str(), mode);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal);
+        EXPECT_EQ(permissionsOf(Target()), mode);
+        ::chmod(Target().c_str(), 0600);
+        EXPECT_EQ(ReadBytes(Target()), oldTarget);
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+    }
+
+    // Writable by its owner alone is not read-only.
+    ::chmod(Target().c_str(), 0200);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     EXPECT_EQ(ReadBytes(Target()), content);
-    EXPECT_EQ(permissionsOf(Target()), 0751u);
-    EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
+
+    // A link is replaced where it points, and stays; so a link to a read-only file is refused.
+    const std::string linked = scratch.File("kelvane");
+    WriteBytes(linked, oldTarget);
+    std::filesystem::remove(Target());
+    std::filesystem::create_symlink(linked, Target());
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(Target()));
+    EXPECT_EQ(ReadBytes(linked), content);
+    ::chmod(linked.c_str(), 0444);
+    WriteBytes(Source(), "a newer version");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadBytes(linked), content);
 }
 
 TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
@@ -59,7 +143,7 @@ TEST_F(InstallFileTest, CompressedSourceArrivesExpandedInPlaceOfAnOldTarget)
     ASSERT_TRUE(WriteCompressed(Source(), content));
     WriteBytes(Target(), SampleContent(50000));
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     EXPECT_EQ(ReadBytes(Target()), content);
     EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
 }
@@ -75,11 +159,11 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
         WriteBytes(Source(), Damaged(good, damage));
 
         std::filesystem::remove(Target());
-        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
 
         WriteBytes(Target(), oldTarget);
-        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+        EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
         EXPECT_EQ(ReadBytes(Target()), oldTarget);
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{"kelvane"});
     }
@@ -87,11 +171,11 @@ TEST_F(InstallFileTest, DamagedSourceLeavesTheTargetDirectoryAsItWas)
 
 TEST_F(InstallFileTest, NothingIsCopiedWithoutASourceOrATargetDirectory)
 {
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
     EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
 
     WriteBytes(Source(), content);
-    EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), scratch.File("missing/kelvane").c_str(), 0755), 0);
     EXPECT_EQ(scratch.Entries(), (std::set<std::string>{"source", "target"}));
 }
 
@@ -109,7 +193,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     const std::vector<Case> cases{
         {good, Target(), ""},
         {"", Target(), "No such file or directory"},
-        {good, missingDirectory, "cannot create a file in the target directory: No such file or directory"},
+        {good, missingDirectory, "No such file or directory"},
         {Damaged(good, Damage::UnknownMethod), Target(), "it is compressed with an unknown method"},
         {Damaged(good, Damage::CutInData), Target(), damaged},
         {Damaged(good, Damage::LengthZero), Target(), damaged},
@@ -120,7 +204,7 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
         if (!c.sourceContent.empty())
             WriteBytes(Source(), c.sourceContent);
         testing::internal::CaptureStderr();
-        const int copied = InstallFile(Source().c_str(), c.target.c_str());
+        const int copied = InstallFile(Source().c_str(), c.target.c_str(), 0755);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(copied, c.reason.empty() ? 1 : 0);
         EXPECT_EQ(said,
@@ -128,21 +212,28 @@ TEST_F(InstallFileTest, AFailedCopyNamesTheFileAndWhyOnStderr)
     }
 }
 
-TEST_F(InstallFileTest, TargetThatIsTheSourceIsLeftIntact)
+TEST_F(InstallFileTest, TargetThatIsTheSourceIsReadWholeBeforeItIsReplaced)
 {
-    ASSERT_TRUE(WriteCompressed(Source(), content));
-    const std::string stored = *ReadBytes(Source());
     std::filesystem::create_directory_symlink(scratch.File("source"), scratch.File("linked"));
-    std::filesystem::create_hard_link(Source(), scratch.File("target/kelvane"));
-
-    for (const std::string& target :
-        {Source(), scratch.File("source/./kelvane"), scratch.File("target/../source/kelvane"),
-            scratch.File("linked/kelvane"), scratch.File("target/kelvane")}) {
+    for (const std::string& target : {Source(), scratch.File("source/./kelvane"),
+             scratch.File("target/../source/kelvane"), scratch.File("linked/kelvane")}) {
         SCOPED_TRACE(target);
-        EXPECT_EQ(InstallFile(Source().c_str(), target.c_str()), 1);
-        EXPECT_EQ(ReadBytes(Source()), stored);
+        ASSERT_TRUE(WriteCompressed(Source(), content));
+        ::chmod(Source().c_str(), 0644);
+
+        EXPECT_EQ(InstallFile(Source().c_str(), target.c_str(), 0755), 1);
+        EXPECT_EQ(ReadBytes(Source()), content);
+        EXPECT_EQ(permissionsOf(Source()), 0755u);
         EXPECT_EQ(scratch.Entries("source"), std::set<std::string>{"kelvane"});
     }
+
+    // A second name of the source is replaced by the copy; the source keeps its content.
+    ASSERT_TRUE(WriteCompressed(Source(), content));
+    const std::string stored = *ReadBytes(Source());
+    std::filesystem::create_hard_link(Source(), Target());
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
+    EXPECT_EQ(ReadBytes(Target()), content);
+    EXPECT_EQ(ReadBytes(Source()), stored);
 }
 
 TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
@@ -153,7 +244,7 @@ TEST_F(InstallFileTest, SourceThatIsNotARegularFileFailsAtOnce)
     WriteBytes(Target(), oldTarget);
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 0);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
         "ardwick: cannot copy " + Source() + " to " + Target() + ": it is not a regular file\n");
     EXPECT_EQ(ReadBytes(Target()), oldTarget);
@@ -172,48 +263,90 @@ pid_t goneProcess()
 
 TEST_F(InstallFileTest, StagingFilesOfGoneProcessesAreRemovedAtTheNextCopy)
 {
-    const std::string gone = ".ardwick-" + std::to_string(goneProcess()) + "-kelvane.Ab12Cd";
-    const std::string running = ".ardwick-1-kelvane.Ab12Cd"; // init's, which runs
-    const std::set<std::string> notOurs{".kelvane.Ab12Cd", ".ardwick-kelvane.Ab12Cd", "ardwick-99999999-kelvane"};
+    const std::string gone = ".kelvane.new-" + std::to_string(goneProcess()) + "-1";
+    const std::string running = ".kelvane.new-1-1"; // init's, which runs
+    const std::set<std::string> notOurs{".kelvane.Ab12Cd", ".kelvane.new-x-1", "kelvane.new-99999999-1",
+        ".kelvane.hlp.new-" + gone.substr(13)};
     for (const std::string& name : notOurs)
         WriteBytes(scratch.File("target/" + name), "");
     WriteBytes(scratch.File("target/" + gone), "half a copy");
     WriteBytes(scratch.File("target/" + running), "a copy in progress");
     WriteBytes(Source(), content);
 
-    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str()), 1);
+    EXPECT_EQ(InstallFile(Source().c_str(), Target().c_str(), 0755), 1);
     std::set<std::string> expected = notOurs;
     expected.insert({running, "kelvane"});
     EXPECT_EQ(scratch.Entries("target"), expected);
 }
 
-TEST_F(InstallFileTest, TerminatingSignalsDuringACopyRemoveTheStagingFile)
+// Runs work in a child that then waits, ends the child with signal, and returns the byte the
+// child reported once work was done.
+char endedBySignalAfter(const std::function<char()>& work, int signal)
 {
-    for (const int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            // A copy under way: the staging file exists and the program waits in the middle.
-            const auto staging = ardwick::StagingFile::createBeside(Target());
-            const char created = staging ? 'y' : 'n';
-            [[maybe_unused]] const auto written = ::write(ready[1], &created, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char created = 0;
-        ASSERT_EQ(::read(ready[0], &created, 1), 1);
-        ::close(ready[0]);
-        ASSERT_EQ(created, 'y');
-        ASSERT_EQ(scratch.Entries("target").size(), 1u);
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit noCore {
+        };
+        ::setrlimit(RLIMIT_CORE, &noCore); // SIGQUIT would dump one
+        const char report = work();
+        [[maybe_unused]] const auto written = ::write(ready[1], &report, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char report = 0;
+    if (::read(ready[0], &report, 1) != 1)
+        report = 0;
+    ::close(ready[0]);
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    return report;
+}
 
-        ::kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+// Where the copy has a name (file systems without unnamed files), terminating signals remove it.
+TEST_F(InstallFileTest, TerminatingSignalsRemoveANamedStagingFile)
+{
+    const std::string staging = scratch.File("target/.kelvane.new-staged");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        const char report = endedBySignalAfter(
+            [&] {
+                WriteBytes(staging, "half a copy");
+                static std::optional<ardwick::InterruptCleanup> cleanup;
+                cleanup.emplace(staging);
+                return 'y';
+            },
+            signal);
+        ASSERT_EQ(report, 'y');
+        EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
+    }
+}
+
+// Here (ext4, tmpfs and the like) the copy has no name until it is put in place, so no signal,
+// not even SIGKILL, leaves a staging file behind.
+TEST_F(InstallFileTest, NoSignalDuringACopyLeavesAStagingFile)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const char report = endedBySignalAfter(
+            [&] {
+                static std::optional<ardwick::StagingFile> staging;
+                staging.emplace(Target());
+                if (!*staging)
+                    return 'f';
+                const std::string part = SampleContent(1000);
+                return ::write(staging->descriptor(), part.data(), part.size()) > 0 && staging->path().empty() ? 'u'
+                                                                                                               : 'n';
+            },
+            signal);
+        if (report == 'n')
+            GTEST_SKIP() << "this file system makes no unnamed files";
+        ASSERT_EQ(report, 'u');
         EXPECT_EQ(scratch.Entries("target"), std::set<std::string>{});
     }
 }

@@ -3,6 +3,8 @@
 // recorded through their seams. A temporary current directory holds the two files to install.
 #include "installer/setup_dialog.h"
 
+#include <sys/stat.h>
+
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -87,10 +89,12 @@ protected:
         std::filesystem::create_directory(WindowsDirectory());
         WriteBytes(SourceFile("kelvane"), program);
         WriteBytes(SourceFile("kelvane.hlp"), help);
+        ::chmod(SourceFile("kelvane").c_str(), 0644);
         current.emplace(SourceDirectory());
     }
     ~SetupDialogTest() override
     {
+        ::umask(previousUmask);
         if (IsWindow(dialog))
             DestroyWindow(dialog);
         platform::ResetMessageQueue();
@@ -140,11 +144,21 @@ protected:
     // The names in a directory of the scratch directory.
     std::set<std::string> Installed(const std::string& directory) const { return scratch.Entries(directory); }
 
+    // Both files with their content, the program runnable and the help readable (umask 027).
     void ExpectInstalledIn(const std::string& directory)
     {
         EXPECT_EQ(Installed(directory), BothFiles);
         EXPECT_EQ(ReadBytes(scratch.File(directory + "/kelvane")), program);
         EXPECT_EQ(ReadBytes(scratch.File(directory + "/kelvane.hlp")), help);
+        EXPECT_EQ(PermissionsOf(scratch.File(directory + "/kelvane")), 0750u);
+        EXPECT_EQ(PermissionsOf(scratch.File(directory + "/kelvane.hlp")), 0640u);
+    }
+
+    static mode_t PermissionsOf(const std::string& path)
+    {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode & 07777;
     }
 
     int answerMessageBox(const platform::MessageBoxRequest& request)
@@ -171,6 +185,7 @@ protected:
         = platform::messageBeepSeam().replace([this](UINT type) { events.push_back("beep " + std::to_string(type)); });
 
     HWND dialog = nullptr;
+    const mode_t previousUmask = ::umask(027);
 };
 
 // The installer's main window, created the way WinMain creates it, runs the dialog modally.
@@ -227,7 +242,7 @@ TEST_F(InstallerWindowTest, EnterOnTheProposedWindowsDirectoryInstallsBothFilesA
     EXPECT_EQ(QuitCode(), 0);
 }
 
-TEST_F(InstallerWindowTest, EscapeEndsTheProgramWithNothingCopied)
+TEST_F(InstallerWindowTest, EscapeEndsTheProgramWithNothingCopiedAndAFailureStatus)
 {
     QueueKey(VK_ESCAPE);
 
@@ -235,7 +250,7 @@ TEST_F(InstallerWindowTest, EscapeEndsTheProgramWithNothingCopied)
 
     EXPECT_EQ(events, Events{});
     EXPECT_TRUE(Installed("windows").empty());
-    EXPECT_EQ(QuitCode(), 0);
+    EXPECT_EQ(QuitCode(), 1);
 }
 
 TEST_F(InstallerWindowTest, ADialogThatCannotBeShownEndsTheProgramWithAFailureStatus)
@@ -292,7 +307,7 @@ TEST_F(SetupDialogTest, NoToTheQuestionKeepsTheDialogAndCancelThenEndsWithNothin
 
     EXPECT_FALSE(std::filesystem::exists(scratch.File("new")));
     EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(QuitCode(), 0);
+    EXPECT_EQ(QuitCode(), 1);
 }
 
 TEST_F(SetupDialogTest, AMissingParentCannotBeMadeAndTheDialogStaysWithTheEntryUnchanged)
@@ -316,7 +331,23 @@ TEST_F(SetupDialogTest, AMissingProgramFileFailsWithoutTryingTheHelpFile)
 
     EXPECT_EQ(events, Events{Failed});
     EXPECT_TRUE(Installed("windows").empty());
-    EXPECT_EQ(QuitCode(), 0);
+    EXPECT_EQ(QuitCode(), 1);
+}
+
+TEST_F(SetupDialogTest, AReadOnlyHelpFileInTheTargetFailsTheSetup)
+{
+    const std::string oldHelp = scratch.File("windows/kelvane.hlp");
+    WriteBytes(oldHelp, "the old help");
+    ::chmod(oldHelp.c_str(), 0444);
+
+    testing::internal::CaptureStderr();
+    Submit(WindowsDirectory());
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(events, Events{Failed});
+    EXPECT_NE(said.find("read-only"), std::string::npos) << said;
+    EXPECT_EQ(ReadBytes(oldHelp), "the old help");
+    EXPECT_EQ(QuitCode(), 1);
 }
 
 TEST_F(SetupDialogTest, CompressedSourcesArriveExpanded)

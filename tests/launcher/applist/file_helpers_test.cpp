@@ -1,5 +1,6 @@
 // The helpers that touch files and WIN.INI: the existence check with its message, the
 // [Extensions] association, and the open-file record with its filter lists.
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,20 +54,39 @@ protected:
         = platform::messageBeepSeam().replace([this](UINT type) { beeps.push_back(type); });
 };
 
-TEST_F(FileHelpers, CheckFileExistsIsSilentForAFileThatIsThere)
+// The check finds what a start in the entered working directory would find: programs of a bare
+// name on PATH only, documents in that directory, and no name of another case.
+TEST_F(FileHelpers, CheckFileExistsFindsWhatTheStartWouldFind)
 {
-    WriteTextFile(root.path() / "present.exe", "x");
-    const std::string names[] = {(root.path() / "present.exe").string(), "present.exe", "PRESENT.EXE"};
-    for (const auto& name : names)
-        EXPECT_EQ(CheckFileExists(owner, name.c_str()), TRUE) << name;
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(beeps.empty());
+    const std::string bin = (root.path() / "bin").string();
+    const std::string work = (root.path() / "work").string();
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(work);
+    for (const std::string& program : {bin + "/tool", work + "/local"}) {
+        WriteTextFile(program, "#!/bin/sh\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+    WriteTextFile(work + "/readme.txt", "a document");
+    const EnvironmentOverride path("PATH", bin);
+    const std::vector<std::pair<std::string, BOOL>> cases{
+        {"tool", TRUE},
+        {bin + "/tool", TRUE},
+        {"readme.txt", TRUE},
+        {"./local", TRUE},
+        {"local", FALSE},
+        {"TOOL", FALSE},
+        {"README.TXT", FALSE},
+    };
+    for (const auto& [name, found] : cases)
+        EXPECT_EQ(CheckFileExists(owner, name.c_str(), work.c_str()), found) << name;
+    EXPECT_EQ(CheckFileExists(owner, "readme.txt", bin.c_str()), FALSE);
+    EXPECT_EQ(beeps.size(), 4u);
 }
 
 TEST_F(FileHelpers, CheckFileExistsBeepsAndTellsOnceForAMissingFile)
 {
     const std::string missing = (root.path() / "missing.exe").string();
-    EXPECT_EQ(CheckFileExists(owner, missing.c_str()), FALSE);
+    EXPECT_EQ(CheckFileExists(owner, missing.c_str(), ""), FALSE);
     EXPECT_EQ(beeps, std::vector<UINT>{0});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, owner);

@@ -169,16 +169,44 @@ TEST_F(ShellExecuteRun, RunsInTheCallersDirectoryWhenGivenNone)
     EXPECT_TRUE(record->arguments.empty());
 }
 
-TEST_F(ShellExecuteRun, FindsABareProgramNameInTheDirectoryItRunsIn)
+// Files in the working directory named like a program of PATH, in any case and executable or
+// not, cannot take over a bare name; the working directory's program runs when named as ./prog.
+TEST_F(ShellExecuteRun, ABareProgramNameStartsFromPathAndAWorkingDirectoryProgramOnlyAsAPath)
 {
     const auto work = scratch / "work";
+    const auto tools = scratch / "tools";
     fs::create_directory(work);
-    fs::create_symlink(recorder, work + "/prog");
+    fs::create_directory(tools);
+    fs::create_symlink(recorder, tools + "/prog");
+    const auto impostorRan = scratch / "impostor-ran";
+    for (const std::string name : {"prog", "PROG", "Prog"}) {
+        WriteTextFile(work + "/" + name, "#!/bin/sh\ntouch " + impostorRan + "\n");
+        fs::permissions(work + "/" + name, fs::perms::owner_all);
+    }
+    const EnvironmentOverride path{"PATH", tools};
 
     ASSERT_GT(launch("prog", "x", work), 32U);
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{"x"});
+    EXPECT_EQ(record->directory, fs::canonical(work).string());
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(launch("PROG", "", ""), SE_ERR_FNF) << "a program of PATH matched in another case";
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with(": PROG: No such file or directory\n"));
+
+    fs::remove(recordFile);
+    fs::remove(work + "/prog");
+    fs::create_symlink(recorder, work + "/local");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(launch("local", "", work), SE_ERR_FNF);
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with(
+        ": local: not found on PATH; the program of that name in the working directory starts as ./local\n"));
+    ASSERT_GT(launch("./local", "y", work), 32U);
+    const auto local = awaitRecord();
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(local->arguments, Arguments{"y"});
+    EXPECT_FALSE(fs::exists(impostorRan));
 }
 
 TEST_F(ShellExecuteRun, ReportsWhyAStartFailed)
@@ -222,6 +250,9 @@ TEST_F(ShellExecuteRun, OpensADocumentWithTheProgramItsExtensionIsAssociatedWith
     const auto document = scratch / "notes.REC";
     writeDocument(document);
 
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(launch("notes.rec", "", scratch.path().string()), SE_ERR_FNF) << "a document matched in another case";
+    testing::internal::GetCapturedStderr();
     ASSERT_GT(launch("notes.REC", "ignored", scratch.path().string()), 32U);
     const auto record = awaitRecord();
     ASSERT_TRUE(record.has_value());

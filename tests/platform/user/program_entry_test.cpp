@@ -1,12 +1,16 @@
 // Both programs answer --help, --version and a wrong option in GNU style without any display,
 // and without a display that can be opened they end with one line naming it and status 1.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "program_version.h"
+#include "tests/platform/kernel/scratch_directory.h"
 #include "tests/support/program_process.h"
 
 namespace {
@@ -79,6 +83,26 @@ TEST(ProgramEntry, ADisplayThatCannotBeOpenedIsNamedInOneLineWithStatusOne)
         EXPECT_EQ(chosen.err, program.name + ": cannot open display :54322\n");
         EXPECT_EQ(chosen.out, "");
     }
+}
+
+// A lock file that another user planted as a link must not make the launcher think it runs, nor
+// make it create a file where the link points.
+TEST(ProgramEntry, AnUntrustedInstanceLockEndsTheLauncherInOneLineWithStatusOne)
+{
+    const ScratchDirectory scratch;
+    const std::string directory = scratch / "cache/kelvane";
+    std::filesystem::create_directories(directory);
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string lock = directory + "/kelvane-" + host + "-offscreen.lock";
+    std::filesystem::create_symlink(scratch / "planted", lock);
+
+    const auto result = test::RunProgramFile(KELVANE_BINARY, {},
+        {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM=offscreen", "XDG_CACHE_HOME=" + (scratch / "cache")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "kelvane: the lock file " + lock + " is a symbolic link\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch / "planted"));
 }
 
 } // namespace
