@@ -20,6 +20,9 @@ packages=(
   x11-xserver-utils
   # the window managers the desktop objects are tried under, and a tool to switch workspaces
   i3-wm fluxbox icewm xfwm4 wmctrl
+  # a desktop notification service, which the end-to-end runs start on a private session bus to
+  # receive the notification of a failed start
+  dunst
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind

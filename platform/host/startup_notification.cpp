@@ -46,8 +46,8 @@ public:
             "_NET_CURRENT_DESKTOP"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t index = 0; index < names.size(); ++index)
-            cookies[index] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[index])),
-                names[index]);
+            cookies[index]
+                = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[index])), names[index]);
         std::array<xcb_atom_t*, names.size()> atoms{&begin_, &more_, &clientList_, &wmPid_, &currentDesktop_};
         for (std::size_t index = 0; index < names.size(); ++index)
             if (const auto reply = own(xcb_intern_atom_reply(connection, cookies[index], nullptr)))
@@ -60,8 +60,8 @@ public:
             XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
         // Messages to the root window and changes of the client list arrive as property-change
         // events of the root window; the toolkit's own selection of events there is kept.
-        const auto attributes = own(xcb_get_window_attributes_reply(connection,
-            xcb_get_window_attributes(connection, root_), nullptr));
+        const auto attributes
+            = own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root_), nullptr));
         const std::uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(connection, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection);
@@ -89,7 +89,8 @@ public:
             event.type = at == 0 ? begin_ : more_;
             const std::size_t length = std::min(ChunkSize, text.size() - at);
             std::memcpy(event.data.data8, text.data() + at, length);
-            xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
+            xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                reinterpret_cast<const char*>(&event));
         }
         // A round trip: once it returns, the server has handled every message before it.
         std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -101,6 +102,8 @@ public:
             QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
         auto timer = std::make_unique<QTimer>();
         timer->setSingleShot(true);
+        // A coarse timer may fire a twentieth early; the limit is a promise to the desktop.
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, [this, id] { end(id, true); });
         timer->start(timeout);
         pending_.push_back(Pending{id, pid, std::move(timer)});
@@ -119,9 +122,7 @@ protected:
                 checkClients();
             break;
         }
-        case XCB_CLIENT_MESSAGE:
-            takeChunk(*reinterpret_cast<const xcb_client_message_event_t*>(event));
-            break;
+        case XCB_CLIENT_MESSAGE: takeChunk(*reinterpret_cast<const xcb_client_message_event_t*>(event)); break;
         default: break;
         }
         return false;
@@ -169,7 +170,8 @@ private:
             const auto reply = own(xcb_get_property_reply(connection_, cookie, nullptr));
             if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
                 continue;
-            const auto pid = static_cast<pid_t>(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
+            const auto pid
+                = static_cast<pid_t>(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
             for (const Pending& start : pending_)
                 if (start.pid == pid)
                     shown.push_back(start.id);

@@ -48,3 +48,10 @@ endforeach()
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
   ${PROJECT_SOURCE_DIR}/platform/commdlg/resources/commdlg.rc)
+
+# What the desktop learns of starts: notifications over a private session bus, and the
+# startup-notification messages, read by an X client of the test's own.
+target_link_libraries(startup_messages PRIVATE PkgConfig::XCB)
+target_link_libraries(startup_window PRIVATE PkgConfig::XCB)
+add_e2e_test(launch_feedback launch_feedback.sh $<TARGET_FILE:button_host> $<TARGET_FILE:startup_messages>
+  $<TARGET_FILE:startup_window> $<TARGET_FILE:record_inheritance> $<TARGET_FILE:drag_source>)
