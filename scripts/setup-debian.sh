@@ -14,6 +14,8 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # reading the cursor the X server shows at the pointer
+  libxfixes-dev
   # reading a field back through the clipboard
   xclip
   # keys of their own for the letters beyond ASCII that the tests type

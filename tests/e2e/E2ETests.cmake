@@ -53,5 +53,7 @@ add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
 # startup-notification messages, read by an X client of the test's own.
 target_link_libraries(startup_messages PRIVATE PkgConfig::XCB)
 target_link_libraries(startup_window PRIVATE PkgConfig::XCB)
+target_link_libraries(pointer_cursor PRIVATE X11::X11 X11::Xfixes)
 add_e2e_test(launch_feedback launch_feedback.sh $<TARGET_FILE:button_host> $<TARGET_FILE:startup_messages>
-  $<TARGET_FILE:startup_window> $<TARGET_FILE:record_inheritance> $<TARGET_FILE:drag_source>)
+  $<TARGET_FILE:startup_window> $<TARGET_FILE:record_inheritance> $<TARGET_FILE:drag_source>
+  $<TARGET_FILE:pointer_cursor>)

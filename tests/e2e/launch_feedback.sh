@@ -4,15 +4,18 @@
 # for the call), one notification per button that each further failure replaces; every start is
 # announced on the root window by the startup-notification protocol, read here by an X client of
 # our own, and ended by the launcher when the start fails, when the program's window appears,
-# or after 15 s; a program that ends its start itself is not ended again. The started program
-# gets its start's id in DESKTOP_STARTUP_ID, and nothing else of the launcher.
+# or after 15 s; a program that ends its start itself is not ended again; the pointer over the
+# launcher's windows is busy until the start ends. The started program gets its start's id in
+# DESKTOP_STARTUP_ID, and nothing else of the launcher.
 # Usage: launch_feedback.sh BUTTON_HOST STARTUP_MESSAGES STARTUP_WINDOW RECORD_INHERITANCE DRAG_SOURCE
+#        POINTER_CURSOR
 source "$(dirname "$0")/x_session.sh"
 button_host=$1
 startup_messages=$2
 startup_window=$3
 record_inheritance=$4
 drag_source=$5
+pointer_cursor=$6
 start_x 640x480
 
 # The bus in a process group of its own, which is ended with whatever it started: the services
@@ -110,6 +113,11 @@ time_of() {
 # The sender window of the first message line matching the pattern.
 sender_of() { grep -F "$1" "$E2E_WORK/messages" | head -n 1 | cut -d' ' -f2; }
 
+# The pointer over a button, before any start: the arrow.
+xdotool mousemove 60 60
+wait_until test "$("$pointer_cursor" | cut -d' ' -f1)" = left_ptr || fail "not the arrow: $("$pointer_cursor")"
+arrow=$("$pointer_cursor")
+
 # The recorder first: it shows no window, so its start ends only after 15 s.
 double_click 160 60
 wait_until test -s "$RECORD_INHERITANCE_FILE" || fail "the recorder did not start: $(cat "$E2E_WORK/host.log")"
@@ -125,6 +133,9 @@ click_time=${BASH_REMATCH[1]}
 seen_time=$(time_of "ID=$recorder_id ")
 ((ready_time <= click_time && click_time <= seen_time)) ||
     fail "the id's time $click_time is not the X time of the click (between $ready_time and $seen_time)"
+
+xdotool mousemove 60 60
+wait_until test "$("$pointer_cursor")" != "$arrow" || fail "the pointer is not busy while the program starts"
 
 # What the recorder inherited: its start's id, the user's environment, nothing else.
 grep -qxF "env DESKTOP_STARTUP_ID=$recorder_id" "$RECORD_INHERITANCE_FILE" ||
@@ -204,6 +215,8 @@ WAIT_TENTHS=250 wait_until grep -qF "remove: ID=$recorder_id" "$E2E_WORK/message
     fail "the recorder's start never ended: $(cat "$E2E_WORK/messages")"
 # X server time runs as the launcher's clock does: the limit counts from after the click.
 [ $(($(time_of "remove: ID=$recorder_id") - click_time)) -ge 15000 ] || fail "the recorder's start ended early"
+xdotool mousemove 60 60
+wait_until test "$("$pointer_cursor")" = "$arrow" || fail "the pointer stayed busy: $("$pointer_cursor")"
 [ "$(grep -c ' new: ' "$E2E_WORK/messages")" -eq "$(grep ' new: ' "$E2E_WORK/messages" | cut -d' ' -f4 | sort -u | wc -l)" ] ||
     fail "two starts had one id"
 echo "launch feedback: ok"
