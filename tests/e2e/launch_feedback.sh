@@ -113,12 +113,25 @@ time_of() {
 # The sender window of the first message line matching the pattern.
 sender_of() { grep -F "$1" "$E2E_WORK/messages" | head -n 1 | cut -d' ' -f2; }
 
-# The pointer over a button, before any start: the arrow.
+# A failed start: announced and ended at once, on standard error and as a notification, whose
+# body keeps the reason's characters that markup would take for its own.
+double_click 60 60
+report="cannot start \"$missing\" --flag: $missing: No such file or directory"
+wait_until grep -qF "$report" "$E2E_WORK/host.log" || fail "no report of the failed start: $(cat "$E2E_WORK/host.log")"
+wait_until announced Missing || fail "the failed start was not announced"
+missing_id=$(id_of Missing)
+wait_until grep -qF "remove: ID=$missing_id" "$E2E_WORK/messages" || fail "the failed start was not ended"
+[ "$(sender_of "remove: ID=$missing_id")" = "$(sender_of "ID=$missing_id ")" ] || fail "the failed start ended by another"
+
+notifications() { dunstctl count displayed 2>/dev/null || echo 0; }
+wait_until test "$(notifications)" -ge 1 || fail "no notification: $(cat "$E2E_WORK/bus.log")"
+# The pointer over a button after a failed start, which is over at once: the arrow.
 xdotool mousemove 60 60
 wait_until test "$("$pointer_cursor" | cut -d' ' -f1)" = left_ptr || fail "not the arrow: $("$pointer_cursor")"
 arrow=$("$pointer_cursor")
 
-# The recorder first: it shows no window, so its start ends only after 15 s.
+# The recorder, started after the launcher has used the session bus (whose library ignores
+# SIGPIPE in the launcher): it shows no window, so its start ends only after 15 s.
 double_click 160 60
 wait_until test -s "$RECORD_INHERITANCE_FILE" || fail "the recorder did not start: $(cat "$E2E_WORK/host.log")"
 wait_until announced Recorder || fail "the start was not announced: $(cat "$E2E_WORK/messages")"
@@ -151,19 +164,10 @@ actual_environment=$(environment_of "$RECORD_INHERITANCE_FILE")
     fail "the environment changed: $(diff <(echo "$expected_environment") <(echo "$actual_environment"))"
 [ "$(grep '^fd ' "$RECORD_INHERITANCE_FILE" | tr '\n' ' ')" = "fd 0 fd 1 fd 2 " ] ||
     fail "descriptors of the launcher reached the program: $(grep '^fd ' "$RECORD_INHERITANCE_FILE" | tr '\n' ' ')"
+for mask in SigBlk SigIgn; do
+    grep -qxP "$mask:\t0+" "$RECORD_INHERITANCE_FILE" || fail "signals of the launcher reached the program: $(grep "$mask" "$RECORD_INHERITANCE_FILE")"
+done
 
-# A failed start: announced and ended at once, on standard error and as a notification, whose
-# body keeps the reason's characters that markup would take for its own.
-double_click 60 60
-report="cannot start \"$missing\" --flag: $missing: No such file or directory"
-wait_until grep -qF "$report" "$E2E_WORK/host.log" || fail "no report of the failed start: $(cat "$E2E_WORK/host.log")"
-wait_until announced Missing || fail "the failed start was not announced"
-missing_id=$(id_of Missing)
-wait_until grep -qF "remove: ID=$missing_id" "$E2E_WORK/messages" || fail "the failed start was not ended"
-[ "$(sender_of "remove: ID=$missing_id")" = "$(sender_of "ID=$missing_id ")" ] || fail "the failed start ended by another"
-
-notifications() { dunstctl count displayed 2>/dev/null || echo 0; }
-wait_until test "$(notifications)" -ge 1 || fail "no notification: $(cat "$E2E_WORK/bus.log")"
 # A second failure replaces the notification; the launcher sends it once the first is shown.
 double_click 60 60
 wait_until test "$(grep -cF "$report" "$E2E_WORK/host.log")" -eq 2 || fail "no second report"
