@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -12,7 +13,6 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "platform/host/application.h"
 #include "platform/host/host_text.h"
 
 namespace platform::host {
@@ -123,7 +123,9 @@ private:
 
 void ShowDesktopNotification(std::uintptr_t key, DesktopNotification notification)
 {
-    EnsureApplication();
+    // The answers arrive through the toolkit's event loop; without one there is nobody to tell.
+    if (!QCoreApplication::instance())
+        return;
     static Notifier notifier;
     notifier.show(key, std::move(notification));
 }

@@ -17,7 +17,7 @@ struct DesktopNotification {
 
 // Hands the notification to the service without waiting for it; the bus may start the service
 // for the call. A notification under a nonzero key replaces the last one shown under that key.
-// When no service takes it nothing happens.
+// When no service takes it, or the toolkit does not run, nothing happens.
 void ShowDesktopNotification(std::uintptr_t key, DesktopNotification notification);
 
 } // namespace platform::host

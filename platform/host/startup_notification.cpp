@@ -15,8 +15,6 @@
 #include <QTimer>
 #include <xcb/xcb.h>
 
-#include "platform/host/application.h"
-
 namespace platform::host {
 namespace {
 
@@ -24,10 +22,10 @@ template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std
 
 template <class Reply> ReplyPointer<Reply> own(Reply* reply) { return ReplyPointer<Reply>(reply, &std::free); }
 
+// Only a program whose toolkit runs has windows for a started program to be weighed against.
 xcb_connection_t* x11Connection()
 {
-    EnsureApplication();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 

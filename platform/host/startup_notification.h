@@ -19,7 +19,8 @@ struct StartupPlace {
     std::optional<std::uint32_t> desktop; // the current workspace, when the window manager says
 };
 
-// Nothing when the program does not run on X: there is no one to tell of starts then.
+// Nothing when the program does not run on X (or its toolkit does not run yet): there is no one
+// to tell of starts then.
 std::optional<StartupPlace> CurrentStartupPlace();
 
 // Sends the message to the clients that watch the root window (window managers, panels) and
