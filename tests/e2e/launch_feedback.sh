@@ -71,6 +71,11 @@ bus_pid=$!
 wait_until test -s "$E2E_WORK/bus-address" || fail "no session bus: $(cat "$E2E_WORK/bus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/bus-address")
 export DBUS_SESSION_BUS_ADDRESS
+# The notification calls as they cross the bus.
+dbus-monitor "type='method_call',interface='org.freedesktop.Notifications',member='Notify'" \
+    >"$E2E_WORK/notify-calls" 2>&1 &
+E2E_PIDS+=($!)
+wait_until test -s "$E2E_WORK/notify-calls" || fail "the bus monitor did not start"
 
 "$startup_messages" >"$E2E_WORK/messages" 2>&1 &
 E2E_PIDS+=($!)
@@ -168,10 +173,15 @@ for mask in SigBlk SigIgn; do
     grep -qxP "$mask:\t0+" "$RECORD_INHERITANCE_FILE" || fail "signals of the launcher reached the program: $(grep "$mask" "$RECORD_INHERITANCE_FILE")"
 done
 
-# A second failure replaces the notification; the launcher sends it once the first is shown.
+# A second failure replaces the notification: the launcher sends it, once the first is shown,
+# with the first one's id to replace.
 double_click 60 60
 wait_until test "$(grep -cF "$report" "$E2E_WORK/host.log")" -eq 2 || fail "no second report"
-sleep 1
+# The second value of each Notify call is the id it replaces.
+replaced_ids() { awk '/member=Notify/ { call = 1; value = 0; next } call && /^ +[a-z]/ && ++value == 2 { print $2; call = 0 }' "$E2E_WORK/notify-calls"; }
+wait_until test "$(replaced_ids | wc -l)" -eq 2 || fail "not two notification calls: $(cat "$E2E_WORK/notify-calls")"
+[[ "$(replaced_ids | tr '\n' ' ')" =~ ^0\ [1-9][0-9]*\ $ ]] ||
+    fail "the second notification replaces none: $(replaced_ids | tr '\n' ' ')"
 dunstctl close-all
 wait_until test "$(dunstctl count history)" -ge 1 || fail "the notification did not reach the history"
 # The service reads markup in bodies (its capabilities say so), so the reason comes as markup
@@ -181,11 +191,12 @@ import html, json, sys
 entries = json.load(sys.stdin)["data"][0]
 assert len(entries) == 1, f"{len(entries)} notifications"
 entry = {key: value["data"] for key, value in entries[0].items()}
+assert str(entry["id"]) == sys.argv[2], (entry["id"], sys.argv[2])
 reason = sys.argv[1] + ": No such file or directory"
 expected = {"appname": "Kelvane", "summary": "Could Not Start Missing", "body": html.escape(reason, quote=False)}
 for key, value in expected.items():
     assert entry[key] == value, f"{key}: {entry[key]!r}"
-' "$missing" || fail "not the one notification expected: $(dunstctl history)"
+' "$missing" "$(replaced_ids | tail -n 1)" || fail "not the one notification expected: $(dunstctl history)"
 
 # A program that shows a window and says nothing of its start: ended once the window is there.
 double_click 260 60
