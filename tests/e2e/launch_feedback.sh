@@ -4,7 +4,8 @@
 # for the call), one notification per button that each further failure replaces; every start is
 # announced on the root window by the startup-notification protocol, read here by an X client of
 # our own, and ended by the launcher when the start fails, when the program's window appears,
-# or after 15 s; a program that ends its start itself is not ended again; the pointer over the
+# or after 15 s; a program that ends its start itself is not ended again; a start from a click
+# or a drop has the X time of that input; the pointer over the
 # launcher's windows is busy until the start ends. The started program gets its start's id in
 # DESKTOP_STARTUP_ID, and nothing else of the launcher.
 # Usage: launch_feedback.sh BUTTON_HOST STARTUP_MESSAGES STARTUP_WINDOW RECORD_INHERITANCE DRAG_SOURCE
@@ -92,13 +93,14 @@ cat >"$E2E_WORK/records" <<RECORDS
 140|40|-1||Recorder|$record_inheritance|$E2E_WORK
 240|40|-1||Window|$startup_window|
 340|40|-1||Qt App|$drag_source $E2E_WORK/files/dragged|
+440|40|-1||Dropper|$startup_window|$E2E_WORK|1
 RECORDS
 # The launcher's own start id and a setting of the user's, which the programs must not and must
 # get.
 DESKTOP_STARTUP_ID=launchers-own-start_TIME1 SOME_USER_SETTING="two words" \
     "$button_host" "$E2E_WORK/records" >"$E2E_WORK/host.log" 2>&1 &
 E2E_PIDS+=($!)
-for x in 40 140 240 340; do
+for x in 40 140 240 340 440; do
     wait_until window_at 42x42 $x 40 || fail "no button at ($x, 40): $(cat "$E2E_WORK/host.log")"
 done
 
@@ -224,6 +226,23 @@ sleep 2
 launcher=$(sender_of "ID=$qt_id ")
 ! grep -qF "message $launcher remove: ID=$qt_id" "$E2E_WORK/messages" ||
     fail "the launcher ended a start the program ended: $(cat "$E2E_WORK/messages")"
+
+# Files dropped from the toolkit program on a button that takes them: the start has the X time
+# of the drop.
+xdotool windowmove --sync "$(wait_for_window '^Drag Source$')" 450 330
+before_drop=$(awk '$1 == "time" { last = $2 } END { print last }' "$E2E_WORK/messages")
+xdotool mousemove 500 380 sleep 0.2 mousedown 1 sleep 0.3
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove $((500 - 40 * step / 8)) $((380 - 320 * step / 8)) sleep 0.1
+done
+xdotool mousemove 460 60 sleep 0.3 mousemove 461 60 sleep 0.3 mouseup 1
+wait_until announced Dropper || fail "the drop started nothing: $(cat "$E2E_WORK/host.log")"
+dropper_id=$(id_of Dropper)
+E2E_PIDS+=("$(pid_of "$dropper_id")")
+[[ $dropper_id =~ _TIME([0-9]+)$ ]] || fail "the drop's start has no time: $dropper_id"
+drop_time=${BASH_REMATCH[1]}
+((before_drop <= drop_time && drop_time <= $(time_of "ID=$dropper_id "))) ||
+    fail "the drop's start has the time $drop_time, not the X time of the drop (after $before_drop)"
 
 # The recorder's start ends at the time limit.
 WAIT_TENTHS=250 wait_until grep -qF "remove: ID=$recorder_id" "$E2E_WORK/messages" ||
