@@ -5,9 +5,9 @@
 # announced on the root window by the startup-notification protocol, read here by an X client of
 # our own, and ended by the launcher when the start fails, when the program's window appears,
 # or after 15 s; a program that ends its start itself is not ended again; a start from a click
-# or a drop has the X time of that input; the pointer over the
-# launcher's windows is busy until the start ends. The started program gets its start's id in
-# DESKTOP_STARTUP_ID, and nothing else of the launcher.
+# or a drop has the X time of that input; the pointer over the launcher's windows is busy until
+# the start ends. The started program gets its start's id in DESKTOP_STARTUP_ID, and nothing
+# else of the launcher.
 # Usage: launch_feedback.sh BUTTON_HOST STARTUP_MESSAGES STARTUP_WINDOW RECORD_INHERITANCE DRAG_SOURCE
 #        POINTER_CURSOR
 source "$(dirname "$0")/x_session.sh"
