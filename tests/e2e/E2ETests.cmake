@@ -57,3 +57,5 @@ target_link_libraries(pointer_cursor PRIVATE X11::X11 X11::Xfixes)
 add_e2e_test(launch_feedback launch_feedback.sh $<TARGET_FILE:button_host> $<TARGET_FILE:startup_messages>
   $<TARGET_FILE:startup_window> $<TARGET_FILE:record_inheritance> $<TARGET_FILE:drag_source>
   $<TARGET_FILE:pointer_cursor>)
+# Alone: it drags files with the mouse, as dropped_files does.
+set_tests_properties(e2e_launch_feedback PROPERTIES RUN_SERIAL TRUE)
