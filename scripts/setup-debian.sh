@@ -14,12 +14,17 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # reading the cursor the X server shows at the pointer
+  libxfixes-dev
   # reading a field back through the clipboard
   xclip
   # keys of their own for the letters beyond ASCII that the tests type
   x11-xserver-utils
   # the window managers the desktop objects are tried under, and a tool to switch workspaces
   i3-wm fluxbox icewm xfwm4 wmctrl
+  # a desktop notification service, which the end-to-end runs start on a private session bus to
+  # receive the notification of a failed start
+  dunst
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind

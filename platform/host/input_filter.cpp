@@ -1,10 +1,16 @@
 #include "platform/host/input_filter.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <xcb/xcb.h>
 
 #include "platform/host/host_text.h"
 #include "platform/host/input_sink.h"
@@ -133,9 +139,48 @@ protected:
     }
 };
 
+// Notes the time of every XDND drop message before the toolkit turns it into a drop event.
+class DropTimeFilter : public QAbstractNativeEventFilter {
+public:
+    explicit DropTimeFilter(xcb_connection_t* connection)
+    {
+        constexpr std::string_view name = "XdndDrop";
+        if (auto* reply = xcb_intern_atom_reply(connection,
+                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr)) {
+            dropAtom_ = reply->atom;
+            std::free(reply);
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (client->type == dropAtom_ && client->format == 32)
+                dropTime = client->data.data32[2];
+        }
+        return false;
+    }
+
+    static inline std::uint32_t dropTime = 0;
+
+private:
+    xcb_atom_t dropAtom_ = XCB_NONE;
+};
+
 } // namespace
 
-void InstallInputFilter(QApplication& application) { application.installEventFilter(new InputFilter(&application)); }
+void InstallInputFilter(QApplication& application)
+{
+    application.installEventFilter(new InputFilter(&application));
+    if (auto* x11 = application.nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection()) {
+        static DropTimeFilter dropTimes(x11->connection());
+        application.installNativeEventFilter(&dropTimes);
+    }
+}
+
+std::uint32_t CurrentDropTime() { return DropTimeFilter::dropTime; }
 
 void ReplayHostEvent(const std::shared_ptr<void>& hostEvent)
 {

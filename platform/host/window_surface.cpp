@@ -12,6 +12,7 @@
 #include "platform/host/canvas.h"
 #include "platform/host/dropped_files.h"
 #include "platform/host/host_text.h"
+#include "platform/host/input_filter.h"
 #include "platform/host/input_sink.h"
 #include "platform/host/look.h"
 #include "platform/host/non_client_painter.h"
@@ -75,7 +76,8 @@ void SurfaceWidget::dropEvent(QDropEvent* event)
     ReportInput(InputEvent{.kind = InputKind::FileDrop,
         .window = window_,
         .screen = POINT{at.x(), at.y()},
-        .files = std::move(files)});
+        .files = std::move(files),
+        .time = static_cast<DWORD>(CurrentDropTime())});
 }
 
 void SurfaceWidget::resizePixels(const QSize& wanted)
@@ -187,12 +189,13 @@ void WindowSurface::startSystemResize()
         handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
 }
 
-void WindowSurface::setWaitCursor(bool waiting)
+void WindowSurface::setBusyCursor(BusyCursor cursor)
 {
-    if (waiting)
-        widget_->setCursor(Qt::WaitCursor);
-    else
-        widget_->unsetCursor();
+    switch (cursor) {
+    case BusyCursor::None: widget_->unsetCursor(); break;
+    case BusyCursor::Wait: widget_->setCursor(Qt::WaitCursor); break;
+    case BusyCursor::Starting: widget_->setCursor(Qt::BusyCursor); break;
+    }
 }
 
 void WindowSurface::setAcceptsFiles(bool accepts)

@@ -50,7 +50,10 @@ public:
     void releaseMouse();
     void startSystemMove();
     void startSystemResize();
-    void setWaitCursor(bool waiting);
+    // The busy cursors over the surface: none (its own), the wait cursor, or the arrow with the
+    // busy sign of a program starting.
+    enum class BusyCursor { None, Wait, Starting };
+    void setBusyCursor(BusyCursor cursor);
     // Whether drags of files dropped on the surface are taken (and reported as FileDrop input).
     void setAcceptsFiles(bool accepts);
 

@@ -16,6 +16,7 @@ inline constexpr UINT SE_ERR_NOASSOC = 31;
 // directory (empty or null: the caller's current directory), detached from the caller. A file that is not executable is
 // a document: it opens with the program that WIN.INI [Extensions] names for its extension, else with the desktop's
 // default opener, and parameters are not used. operation is null or "open" (any other gets SE_ERR_NOASSOC); owner and
-// showCommand do not change the start. A start that fails writes one line to standard error naming the command line and
-// why it failed.
+// showCommand do not change the start. Every start is announced to the desktop by the startup-notification protocol,
+// under the current start origin's title. A start that fails writes one line to standard error naming the command line
+// and why it failed, and is shown as a desktop notification.
 HINSTANCE ShellExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, int showCommand);

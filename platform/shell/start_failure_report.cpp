@@ -1,11 +1,28 @@
 #include "platform/shell/start_failure_report.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 
+#include "platform/host/desktop_notification.h"
 #include "platform/shell/quoted_program.h"
+#include "platform/shell/start_origin.h"
 
 namespace platform {
+namespace {
+
+// Only the launcher starts programs: its notices carry its name, icon and desktop entry.
+void showNotice(const FailedStartNotice& notice)
+{
+    host::ShowDesktopNotification(reinterpret_cast<std::uintptr_t>(notice.origin),
+        {.appName = "Kelvane",
+            .desktopEntry = "kelvane",
+            .icon = "kelvane",
+            .summary = "Could Not Start " + notice.title,
+            .body = notice.reason});
+}
+
+} // namespace
 
 std::string CommandLineOf(std::string_view file, std::string_view parameters)
 {
@@ -13,6 +30,12 @@ std::string CommandLineOf(std::string_view file, std::string_view parameters)
     if (!parameters.empty() && parameters.front() != ' ' && parameters.front() != '\t')
         line += ' ';
     return line.append(parameters);
+}
+
+Seam<void(const FailedStartNotice&)>& failedStartNoticeSeam()
+{
+    static Seam<void(const FailedStartNotice&)> seam(showNotice);
+    return seam;
 }
 
 void ReportFailedStart(std::string_view commandLine, std::string_view reason)
@@ -26,6 +49,10 @@ void ReportFailedStart(std::string_view commandLine, std::string_view reason)
     // One write, so reports of starts from several threads never mix.
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+
+    const StartOrigin* origin = StartOrigin::current();
+    failedStartNoticeSeam()({origin ? origin->window() : nullptr, origin ? origin->title() : std::string(commandLine),
+        std::string(reason)});
 }
 
 } // namespace platform

@@ -28,9 +28,12 @@ HCURSOR SetCursor(HCURSOR cursor)
 {
     const HCURSOR previous = platform::current ? platform::current : platform::standardCursor(IDC_ARROW);
     platform::current = cursor;
-    const bool waiting = cursor == platform::standardCursor(IDC_WAIT);
+    using Busy = platform::host::WindowSurface::BusyCursor;
+    const Busy busy = cursor == platform::standardCursor(IDC_WAIT) ? Busy::Wait
+        : cursor == platform::standardCursor(IDC_APPSTARTING)      ? Busy::Starting
+                                                                   : Busy::None;
     for (HWND window : platform::TopLevelWindows())
         if (auto* record = platform::FindWindowRecord(window); record && record->surface)
-            record->surface->setWaitCursor(waiting);
+            record->surface->setBusyCursor(busy);
     return previous;
 }

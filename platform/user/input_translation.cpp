@@ -237,9 +237,9 @@ void postDrop(const InputEvent& event)
     RECT client;
     GetClientRect(target, &client);
     drop.inClient = PtInRect(&client, drop.point) != FALSE;
-    const HDROP handle = CreateDrop(std::move(drop));
-    if (!PostMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(handle), 0))
-        DestroyDrop(handle);
+    // Posted with the drop's time, which a start made from the drop is announced with.
+    QueuePostedMessage(
+        makeMessage(target, WM_DROPFILES, reinterpret_cast<WPARAM>(CreateDrop(std::move(drop))), 0, event));
 }
 
 std::optional<MSG> translate(const InputEvent& event)

@@ -21,6 +21,12 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return CallWindowProc(record->procedure, window, message, wParam, lParam);
 }
 
+namespace {
+
+DWORD lastMessageTime = 0;
+
+} // namespace
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (window && !IsWindow(window))
@@ -43,6 +49,8 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove)
     if (!taken)
         return FALSE;
     *message = *taken;
+    if (remove & PM_REMOVE)
+        lastMessageTime = message->time;
     return TRUE;
 }
 
@@ -51,12 +59,15 @@ BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last)
     for (;;) {
         if (auto taken = platform::TakeMessage(window, first, last, true)) {
             *message = *taken;
+            lastMessageTime = message->time;
             return message->message == WM_QUIT ? FALSE : TRUE;
         }
         platform::RunIdleTasks();
         platform::host::WaitForEvents();
     }
 }
+
+LONG GetMessageTime() { return static_cast<LONG>(lastMessageTime); }
 
 BOOL TranslateMessage(const MSG* message) { return message && platform::PostCharactersOf(*message) ? TRUE : FALSE; }
 

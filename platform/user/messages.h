@@ -21,6 +21,9 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Returns FALSE for WM_QUIT, TRUE for every other message. Blocks until a message is there.
 BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last);
 BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove);
+// The time of the message last taken by GetMessage or PeekMessage with PM_REMOVE: for input,
+// the host's own time of it (on X, the server's time in milliseconds); 0 for posted messages.
+LONG GetMessageTime();
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessage(const MSG* message);
 void PostQuitMessage(int exitCode);

@@ -51,3 +51,13 @@ add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
 
 # Two launchers on two displays saving one kelvane.ini.
 add_e2e_test(shared_settings shared_settings.sh $<TARGET_FILE:kelvane>)
+# What the desktop learns of starts: notifications over a private session bus, and the
+# startup-notification messages, read by an X client of the test's own.
+target_link_libraries(startup_messages PRIVATE PkgConfig::XCB)
+target_link_libraries(startup_window PRIVATE PkgConfig::XCB)
+target_link_libraries(pointer_cursor PRIVATE X11::X11 X11::Xfixes)
+add_e2e_test(launch_feedback launch_feedback.sh $<TARGET_FILE:button_host> $<TARGET_FILE:startup_messages>
+  $<TARGET_FILE:startup_window> $<TARGET_FILE:record_inheritance> $<TARGET_FILE:drag_source>
+  $<TARGET_FILE:pointer_cursor>)
+# Alone: it drags files with the mouse, as dropped_files does.
+set_tests_properties(e2e_launch_feedback PROPERTIES RUN_SERIAL TRUE)

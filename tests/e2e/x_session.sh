@@ -7,6 +7,8 @@ export HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/home/.config" XDG_RUNTIM
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WINDIR QT_QPA_PLATFORM
+# No session bus unless a test starts its own: notifications never reach the desktop's.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/no-session-bus"
 E2E_PIDS=()
 
 e2e_cleanup() {

@@ -8,6 +8,7 @@
 #include "platform/host/window_surface.h"
 #include "platform/shell/program_start.h"
 #include "platform/user/drop_table.h"
+#include "platform/user/messages.h"
 #include "platform/user/window_record.h"
 #include "tests/launcher/buttons/button_fixture.h"
 
@@ -36,19 +37,22 @@ protected:
         EXPECT_EQ(styled, platform::FindWindowRecord(button)->surface->widget()->acceptDrops());
         return styled;
     }
-    static void drop(const AppData& app, std::vector<std::string> files)
+    static void drop(const AppData& app, std::vector<std::string> files, DWORD time = 0)
     {
         platform::QueueInput(platform::InputEvent{.kind = platform::InputKind::FileDrop,
             .window = ButtonOf(app),
             .screen = POINT{120, 120},
-            .files = std::move(files)});
+            .files = std::move(files),
+            .time = time});
         test::PumpMessages();
     }
 
     std::vector<platform::ProgramStart> starts;
+    std::vector<LONG> timesOfStarts;
     platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
+              timesOfStarts.push_back(GetMessageTime());
               return platform::StartResult{};
           });
 };
@@ -81,6 +85,15 @@ TEST_F(ButtonDrop, AnAcceptingButtonStartsItsProgramWithTheFilesAfterItsParamete
         EXPECT_EQ(starts.back(), withoutFiles);
         starts.clear();
     }
+}
+
+// The start is announced to the desktop with the time of the drop that asked for it.
+TEST_F(ButtonDrop, AStartFromADropHasTheDropsTime)
+{
+    const AppData& app = addButton("/bin/prog", true);
+    drop(app, {"/tmp/file"}, 987654);
+    ASSERT_EQ(timesOfStarts.size(), 1u);
+    EXPECT_EQ(timesOfStarts[0], 987654);
 }
 
 TEST_F(ButtonDrop, AButtonWhoseEntryDoesNotAcceptFilesRefusesThem)

@@ -1,5 +1,6 @@
 // Starting a button's program: by double-click or Enter, split into the program (quoted when it
-// holds a blank) and its arguments, in the record's directory, under the hourglass; and a real start of a program.
+// holds a blank) and its arguments, in the record's directory, under the busy arrow; a failed start
+// noticed under the button's title; and a real start of a program.
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,8 +12,11 @@
 #include "platform/base/values/virtual_keys.h"
 #include "platform/shell/program_start.h"
 #include "platform/shell/shell_execute.h"
+#include "platform/shell/start_failure_report.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/messages.h"
 #include "tests/launcher/buttons/button_fixture.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
@@ -32,12 +36,18 @@ protected:
 
     std::vector<platform::ProgramStart> starts;
     std::vector<HCURSOR> cursorsDuringStarts;
+    std::vector<LONG> timesOfStarts;
     platform::Seam<platform::StartResult(const platform::ProgramStart&)>::Override recorder
         = platform::programStartSeam().replace([this](const platform::ProgramStart& start) {
               starts.push_back(start);
               cursorsDuringStarts.push_back(currentCursor());
+              timesOfStarts.push_back(GetMessageTime());
               return platform::StartResult{SE_ERR_FNF, "not started in tests"};
           });
+    std::vector<platform::FailedStartNotice> notices;
+    platform::Seam<void(const platform::FailedStartNotice&)>::Override noticeRecorder
+        = platform::failedStartNoticeSeam().replace(
+            [this](const platform::FailedStartNotice& notice) { notices.push_back(notice); });
 };
 
 TEST_F(ButtonLaunch, SplitsTheCommandLineIntoProgramAndArguments)
@@ -78,15 +88,34 @@ TEST_F(ButtonLaunch, ARecordCutWhenLoadedIsNeverStartedAndSaysWhy)
     EXPECT_TRUE(starts.empty());
     EXPECT_NE(line.find(": cannot start " + storedLine + ": "), std::string::npos) << line;
     EXPECT_NE(line.find("longer than 1023 bytes"), std::string::npos) << line;
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].origin, ButtonOf(app));
+    EXPECT_EQ(notices[0].title, "App");
+    EXPECT_NE(notices[0].reason.find("longer than 1023 bytes"), std::string::npos);
 }
 
-TEST_F(ButtonLaunch, ShowsTheHourglassWhileTheShellRunsAndPutsTheCursorBack)
+// The desktop's notification names the button by its title and says why, as the line on
+// standard error does; each failure is noticed again.
+TEST_F(ButtonLaunch, AFailedStartIsNoticedUnderTheButtonsTitle)
+{
+    const HWND button = ButtonOf(AddRecord("Editor", 10, 10, "/no/such/editor"));
+    testing::internal::CaptureStderr();
+    SendMessage(button, WM_LBUTTONDBLCLK, 0, 0);
+    SendMessage(button, WM_LBUTTONDBLCLK, 0, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        std::string(program_invocation_short_name) + ": cannot start /no/such/editor: not started in tests\n"
+            + program_invocation_short_name + ": cannot start /no/such/editor: not started in tests\n");
+    const platform::FailedStartNotice expected{button, "Editor", "not started in tests"};
+    EXPECT_EQ(notices, (std::vector<platform::FailedStartNotice>{expected, expected}));
+}
+
+TEST_F(ButtonLaunch, ShowsTheBusyArrowWhileTheShellRunsAndPutsTheCursorBack)
 {
     const HWND button = ButtonOf(AddRecord("App"));
     const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     SetCursor(arrow);
     SendMessage(button, WM_LBUTTONDBLCLK, 0, 0);
-    EXPECT_EQ(cursorsDuringStarts, std::vector<HCURSOR>{LoadCursor(nullptr, IDC_WAIT)});
+    EXPECT_EQ(cursorsDuringStarts, std::vector<HCURSOR>{LoadCursor(nullptr, IDC_APPSTARTING)});
     EXPECT_EQ(currentCursor(), arrow) << "put back though the start failed";
 }
 
@@ -103,6 +132,25 @@ TEST_F(ButtonLaunch, ADoubleClickStartsTheProgramAndLeavesTheButtonInPlace)
     EXPECT_EQ(WindowRectOf(button).top, 100);
     EXPECT_EQ(SettingsChanged, 0);
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The desktop weighs a start's time against other input before it gives the new window the
+// focus: it is the time of the double-click's second press, or of the Enter key.
+TEST_F(ButtonLaunch, AStartHasTheTimeOfTheInputThatAskedForIt)
+{
+    const HWND button = ButtonOf(AddRecord("App", 100, 100, "prog"));
+    DoubleClick(POINT{120, 120}, button);
+    ASSERT_EQ(timesOfStarts.size(), 1u);
+    EXPECT_EQ(timesOfStarts[0], 110060) << "the fixture's clock at the second press";
+
+    SetFocus(button);
+    platform::QueueInput(platform::InputEvent{.kind = platform::InputKind::KeyDown,
+        .window = button,
+        .virtualKey = VK_RETURN,
+        .time = 123456});
+    test::PumpMessages();
+    ASSERT_EQ(timesOfStarts.size(), 2u);
+    EXPECT_EQ(timesOfStarts[1], 123456);
 }
 
 TEST_F(ButtonLaunch, EachEnterStartsTheProgramAgain)

@@ -1,5 +1,7 @@
 #include "platform/shell/shell_execute.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,12 +12,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/values/window_commands.h"
 #include "platform/shell/program_start.h"
+#include "platform/shell/start_failure_report.h"
+#include "platform/shell/start_origin.h"
 #include "tests/platform/kernel/scratch_directory.h"
 
 namespace {
@@ -94,6 +100,31 @@ TEST_F(ShellExecuteRequest, AFailedStartWritesOneLineToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// The desktop's notice of a failed start: under the origin's title and for its window when the
+// start has one, else under the command line.
+TEST_F(ShellExecuteRequest, AFailedStartIsNoticedUnderItsOriginsTitle)
+{
+    std::vector<platform::FailedStartNotice> notices;
+    const auto noticeRecorder = platform::failedStartNoticeSeam().replace(
+        [&](const platform::FailedStartNotice& notice) { notices.push_back(notice); });
+    answer = SE_ERR_FNF;
+    testing::internal::CaptureStderr();
+    launch("/opt/my app/run", "-v", "");
+    {
+        const platform::StartOrigin origin(reinterpret_cast<HWND>(0x1234), "My App");
+        launch("/opt/my app/run", "-v", "");
+    }
+    answer = platform::programStartSucceeded;
+    launch("/opt/my app/run", "-v", "");
+    testing::internal::GetCapturedStderr();
+
+    const std::vector<platform::FailedStartNotice> expected{
+        {nullptr, "\"/opt/my app/run\" -v", "why"},
+        {reinterpret_cast<HWND>(0x1234), "My App", "why"},
+    };
+    EXPECT_EQ(notices, expected);
+}
+
 // What a started program recorded about itself.
 struct LaunchRecord {
     std::string directory;
@@ -158,6 +189,55 @@ TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirecto
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child of the caller is left to reap";
     EXPECT_EQ(errno, ECHILD);
+}
+
+// A descriptor left open without close-on-exec, an ignored and a blocked signal, and a variable
+// meant for the caller's own start stay with the caller; every other variable passes unchanged.
+TEST_F(ShellExecuteRun, TheProgramKeepsNothingOfTheCaller)
+{
+    const std::string inheritanceFile = scratch / "inherited";
+    EnvironmentOverride recordInheritance{"RECORD_INHERITANCE_FILE", inheritanceFile};
+    EnvironmentOverride userVariable{"SOME_USER_SETTING", "a value with blanks"};
+    EnvironmentOverride ownStart{"DESKTOP_STARTUP_ID", "the-callers-own-start_TIME1"};
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(leaked, 3);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previousPipe {};
+    ::sigaction(SIGPIPE, &ignore, &previousPipe);
+    sigset_t blocked;
+    ::sigemptyset(&blocked);
+    ::sigaddset(&blocked, SIGUSR1);
+    sigset_t previousMask;
+    ::pthread_sigmask(SIG_BLOCK, &blocked, &previousMask);
+
+    std::set<std::string> expectedEnvironment;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("DESKTOP_STARTUP_ID="))
+            expectedEnvironment.insert(*entry);
+    const auto code = launch(TEST_PROGRAMS_DIR "/record_inheritance", "", "");
+
+    ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    ::sigaction(SIGPIPE, &previousPipe, nullptr);
+    ::close(leaked);
+    ASSERT_GT(code, 32U);
+    for (int attempt = 0; attempt < 1000 && !fs::exists(inheritanceFile); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(inheritanceFile)) << "the program did not start";
+
+    std::istringstream record(ReadTextFile(inheritanceFile));
+    std::vector<std::string> descriptors;
+    std::set<std::string> environment;
+    for (std::string line; std::getline(record, line);) {
+        if (line.starts_with("fd "))
+            descriptors.push_back(line.substr(3));
+        else if (line.starts_with("env "))
+            environment.insert(line.substr(4));
+        else
+            EXPECT_TRUE(line.ends_with("\t0000000000000000")) << line;
+    }
+    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(environment, expectedEnvironment);
 }
 
 TEST_F(ShellExecuteRun, RunsInTheCallersDirectoryWhenGivenNone)
