@@ -9,13 +9,11 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
-#include <xcb/xcb_icccm.h>
 
 namespace platform::host {
 namespace {
 
 constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
-constexpr std::string_view WindowClass{"kelvane\0Kelvane\0", 16};
 // Managers that give every floating window a minimum size and a frame, whatever its hints say.
 constexpr std::array<std::string_view, 1> ResizingManagers{"i3"};
 
@@ -82,32 +80,45 @@ bool DesktopObjectsBypassManager()
     return resizing;
 }
 
-void ApplyWindowRole(QWidget& widget, WindowRole role)
+void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
 {
     xcb_ewmh_connection_t* e = ewmh();
     if (!e || !widget.isWindow())
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const bool desktopObject = role == WindowRole::DesktopObject;
+    const bool desktopObject = IsDesktopRole(hints.role);
 
-    xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_NORMAL;
-    if (desktopObject)
-        type = e->_NET_WM_WINDOW_TYPE_UTILITY; // floated by tiling managers, kept out of the way by the others
-    else if (role == WindowRole::Dialog)
-        type = e->_NET_WM_WINDOW_TYPE_DIALOG;
-    xcb_ewmh_set_wm_window_type(e, window, 1, &type);
-    if (desktopObject)
-        xcb_icccm_set_wm_class(e->connection, window, WindowClass.size(), WindowClass.data());
+    std::vector<xcb_atom_t> types;
+    switch (hints.role) {
+    case WindowRole::Normal: types = {e->_NET_WM_WINDOW_TYPE_NORMAL}; break;
+    case WindowRole::Dialog:
+        // A dialog without an owner is a program's main window: stacking managers keep a dialog
+        // without an owner above every other window of its program (the help window), so it is
+        // typed normal first; tiling managers float it as the dialog it also is.
+        if (hints.owned)
+            types = {e->_NET_WM_WINDOW_TYPE_DIALOG};
+        else
+            types = {e->_NET_WM_WINDOW_TYPE_NORMAL, e->_NET_WM_WINDOW_TYPE_DIALOG};
+        break;
+    // Floated by tiling managers, kept out of the way by the others.
+    case WindowRole::DesktopObject: types = {e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
+    // A manager that takes no tooltips from managed windows has the utility type to go by.
+    case WindowRole::DesktopTip: types = {e->_NET_WM_WINDOW_TYPE_TOOLTIP, e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
+    }
+    xcb_ewmh_set_wm_window_type(e, window, static_cast<std::uint32_t>(types.size()), types.data());
 
-    const std::array<xcb_atom_t, 3> ours{e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR,
-        e->_NET_WM_STATE_SKIP_PAGER};
+    const std::array<xcb_atom_t, 4> ours{e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR,
+        e->_NET_WM_STATE_SKIP_PAGER, e->_NET_WM_STATE_MODAL};
+    const std::array<bool, 4> wanted{desktopObject, desktopObject || hints.owned, desktopObject || hints.owned,
+        hints.modal};
     if (!widget.isVisible()) {
         // Read by the manager when the window is mapped.
         std::vector<xcb_atom_t> states = currentStates(*e, window);
         std::erase_if(states,
             [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
-        if (desktopObject)
-            states.insert(states.end(), ours.begin(), ours.end());
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            if (wanted[i])
+                states.push_back(ours[i]);
         xcb_ewmh_set_wm_state(e, window, static_cast<std::uint32_t>(states.size()), states.data());
         if (desktopObject)
             xcb_ewmh_set_wm_desktop(e, window, AllDesktops);
@@ -115,12 +126,32 @@ void ApplyWindowRole(QWidget& widget, WindowRole role)
             xcb_delete_property(e->connection, window, e->_NET_WM_DESKTOP);
     } else {
         // A mapped window's state belongs to the manager: ask it.
-        const auto action = desktopObject ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE;
         const auto source = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
-        xcb_ewmh_request_change_wm_state(e, 0, window, action, ours[0], ours[1], source);
-        xcb_ewmh_request_change_wm_state(e, 0, window, action, ours[2], XCB_NONE, source);
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            xcb_ewmh_request_change_wm_state(e, 0, window, wanted[i] ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                ours[i], XCB_NONE, source);
         xcb_ewmh_request_change_wm_desktop(e, 0, window, desktopObject ? AllDesktops : currentDesktop(*e), source);
     }
+    xcb_flush(e->connection);
+}
+
+void LowerToBottom(QWidget& widget)
+{
+    xcb_connection_t* x11 = x11Connection();
+    if (!x11 || !widget.isWindow())
+        return;
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(x11, static_cast<xcb_window_t>(widget.winId()), XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    xcb_flush(x11);
+}
+
+void MarkAsDragFeedback(QWidget& widget)
+{
+    xcb_ewmh_connection_t* e = ewmh();
+    if (!e || !widget.isWindow())
+        return;
+    xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_DND;
+    xcb_ewmh_set_wm_window_type(e, static_cast<xcb_window_t>(widget.winId()), 1, &type);
     xcb_flush(e->connection);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/base/values/window_styles.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/menu_popup.h"
 #include "platform/user/non_client.h"
@@ -11,6 +12,8 @@
 
 namespace platform {
 namespace {
+
+bool isMenu(const WindowRecord& record) { return record.windowClass && record.windowClass->name == MenuClassName; }
 
 bool isDialog(const WindowRecord& record)
 {
@@ -25,7 +28,7 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
     if (record.minimized)
         return host::WindowRole::DesktopObject;
     // Open menus keep clear of the window manager on their own.
-    if (record.windowClass && record.windowClass->name == MenuClassName)
+    if (isMenu(record))
         return host::WindowRole::Normal;
     if (isDialog(record))
         return host::WindowRole::Dialog;
@@ -33,9 +36,26 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
     if (!captionlessPopup)
         return host::WindowRole::Normal;
     const auto* owner = FindWindowRecord(record.owner);
-    if (!owner || !owner->visible || WindowRoleOf(*owner) == host::WindowRole::DesktopObject)
+    if (!owner || !owner->visible)
         return host::WindowRole::DesktopObject;
+    if (IsDesktopRole(WindowRoleOf(*owner)))
+        return host::WindowRole::DesktopTip;
     return host::WindowRole::Normal;
+}
+
+const WindowRecord* DesktopOwnerOf(const WindowRecord& record)
+{
+    if (record.isChild() || isMenu(record) || IsDesktopRole(WindowRoleOf(record)))
+        return nullptr;
+    const auto* owner = FindWindowRecord(record.owner);
+    // A shown window of no area (a program's hidden main window) is not on the desktop either.
+    return owner && owner->visible && owner->surface && owner->surface->isShownOnHost() ? owner : nullptr;
+}
+
+host::WindowHints WindowHintsOf(const WindowRecord& record)
+{
+    const bool owned = DesktopOwnerOf(record) != nullptr;
+    return host::WindowHints{.role = WindowRoleOf(record), .owned = owned, .modal = owned && record.modal};
 }
 
 void SetDesktopName(HWND window, const std::string& name)

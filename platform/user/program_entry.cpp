@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/values/system.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/host/application.h"
 #include "platform/host/toolkit_start.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/module.h"
+#include "platform/resources/builtin_icons.h"
+#include "platform/resources/module_resources.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 
@@ -59,6 +63,10 @@ int RunProgram(int argc, char** argv, const ProgramDescription& program)
     const std::string path = programPath(argc > 0 ? argv[0] : nullptr);
     const HINSTANCE instance = RegisterModule(ModuleDescription{path, program.resources});
     const std::string name = baseName(path);
+    host::SetProgramName(program.commandLine ? program.commandLine->programName : std::string_view(name));
+    const auto icon = program.icon ? LoadIconResourceImage(instance, program.icon) : BuiltinIconImage(IDI_APPLICATION);
+    if (icon)
+        host::SetProgramIcon(*icon);
 
     if (program.commandLine) {
         const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0);

@@ -42,7 +42,7 @@ TEST(DesktopObject, CaptionlessPopUpsThatNoShownWindowOwnsAndDesktopIcons)
     };
     const Case cases[] = {
         {"a captionless pop-up of a hidden owner (a desktop button)", button, WindowRole::DesktopObject},
-        {"a captionless pop-up of a desktop object (a title pop-up)", titlePopup, WindowRole::DesktopObject},
+        {"a captionless pop-up of a desktop object (a title pop-up)", titlePopup, WindowRole::DesktopTip},
         {"a captionless pop-up of no owner", unowned, WindowRole::DesktopObject},
         {"a captionless pop-up of a shown application window", ownedByShown, WindowRole::Normal},
         {"a pop-up with a caption", dialog, WindowRole::Dialog},
