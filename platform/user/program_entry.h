@@ -32,9 +32,9 @@ struct ProgramDescription {
 
 // Registers the program's module and reads its command line (--help, --version and the
 // program's options answer without a display). The program's windows carry its name (the
-// command line's, else the product's, else its file's) as their class, and its icon. Then checks that the display can be opened
-// (status 1 and a one-line message when not), detects a previous instance, and runs WinMain
-// with the command line and the normal show command. Returns WinMain's status.
+// command line's, else the product's, else its file's) as their class, and its icon. Then checks that the display can
+// be opened (status 1 and a one-line message when not), detects a previous instance, and runs WinMain with the command
+// line and the normal show command. Returns WinMain's status.
 int RunProgram(int argc, char** argv, const ProgramDescription& program);
 
 } // namespace platform
