@@ -20,6 +20,8 @@ packages=(
   x11-xserver-utils
   # the window managers the desktop objects are tried under, and a tool to switch workspaces
   i3-wm fluxbox icewm xfwm4 wmctrl
+  # a compositing window manager the owned windows are tried under (run as an X11 manager)
+  mutter
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind
