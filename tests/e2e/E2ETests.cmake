@@ -38,6 +38,10 @@ foreach(manager openbox i3 xfwm4 fluxbox icewm)
   set_tests_properties(e2e_desktop_objects_${manager} PROPERTIES RUN_SERIAL TRUE)
 endforeach()
 
+# Under i3, which the buttons bypass, managed windows cover them, clicked or not.
+add_e2e_test(desktop_stacking_i3 desktop_stacking.sh $<TARGET_FILE:button_host> ${PROJECT_SOURCE_DIR}/launcher/resources)
+set_tests_properties(e2e_desktop_stacking_i3 PROPERTIES RUN_SERIAL TRUE)
+
 # Owned windows stay with their owner, one class on every window, the system menu from the
 # keyboard, under stacking managers.
 foreach(manager openbox xfwm4 mutter)
