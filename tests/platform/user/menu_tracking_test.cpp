@@ -294,8 +294,8 @@ TEST_F(SystemMenu, ShiftF10AndTheMenuKeyOpenItWhereTheWindowHasOne)
     test::QueueKey(window, {VK_F10});
     test::PumpMessages();
     EXPECT_TRUE(commands.empty());
-    const HWND plain = CreateWindow("MenuTrackingTest", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 100, 50,
-        nullptr, nullptr, nullptr, nullptr);
+    const HWND plain = CreateWindow("MenuTrackingTest", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 100, 50, nullptr,
+        nullptr, nullptr, nullptr);
     SetActiveWindow(plain);
     test::QueueKey(plain, {VK_F10, "", false, true});
     test::QueueKey(plain, {VK_APPS});
