@@ -15,6 +15,12 @@ namespace {
 
 bool isMenu(const WindowRecord& record) { return record.windowClass && record.windowClass->name == MenuClassName; }
 
+// A shown window of no area (a program's hidden main window) is not on the desktop.
+bool shownOnDesktop(const WindowRecord& record)
+{
+    return record.visible && record.surface && record.surface->isShownOnHost();
+}
+
 bool isDialog(const WindowRecord& record)
 {
     const bool captionedPopup = (record.style & WS_POPUP) && (record.style & WS_CAPTION) == WS_CAPTION;
@@ -39,7 +45,7 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
     if (!owner || !owner->visible)
         return host::WindowRole::DesktopObject;
     if (IsDesktopRole(WindowRoleOf(*owner)))
-        return host::WindowRole::DesktopTip;
+        return shownOnDesktop(*owner) ? host::WindowRole::DesktopTip : host::WindowRole::DesktopObject;
     return host::WindowRole::Normal;
 }
 
@@ -48,8 +54,7 @@ const WindowRecord* DesktopOwnerOf(const WindowRecord& record)
     if (record.isChild() || isMenu(record) || IsDesktopRole(WindowRoleOf(record)))
         return nullptr;
     const auto* owner = FindWindowRecord(record.owner);
-    // A shown window of no area (a program's hidden main window) is not on the desktop either.
-    return owner && owner->visible && owner->surface && owner->surface->isShownOnHost() ? owner : nullptr;
+    return owner && shownOnDesktop(*owner) ? owner : nullptr;
 }
 
 host::WindowHints WindowHintsOf(const WindowRecord& record)
