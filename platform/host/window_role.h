@@ -11,6 +11,7 @@ enum class WindowRole {
     Dialog,        // a dialog box: as Normal, and floated by tiling managers
     DesktopObject, // part of the desktop: on every workspace, in no task list or pager, never tiled
     DesktopTip,    // a desktop object's pop-up note (a button's title): as DesktopObject, a tooltip
+    PopupMenu,     // an open menu, which keeps clear of the window manager on its own
 };
 
 // Whether the role makes the window part of the desktop.

@@ -33,9 +33,8 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
 {
     if (record.minimized)
         return host::WindowRole::DesktopObject;
-    // Open menus keep clear of the window manager on their own.
     if (isMenu(record))
-        return host::WindowRole::Normal;
+        return host::WindowRole::PopupMenu;
     if (isDialog(record))
         return host::WindowRole::Dialog;
     const bool captionlessPopup = (record.style & WS_POPUP) && (record.style & WS_CAPTION) != WS_CAPTION;
@@ -51,7 +50,8 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
 
 const WindowRecord* DesktopOwnerOf(const WindowRecord& record)
 {
-    if (record.isChild() || isMenu(record) || IsDesktopRole(WindowRoleOf(record)))
+    const host::WindowRole role = WindowRoleOf(record);
+    if (record.isChild() || role == host::WindowRole::PopupMenu || IsDesktopRole(role))
         return nullptr;
     const auto* owner = FindWindowRecord(record.owner);
     return owner && shownOnDesktop(*owner) ? owner : nullptr;

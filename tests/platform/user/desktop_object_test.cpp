@@ -47,7 +47,7 @@ TEST(DesktopObject, CaptionlessPopUpsThatNoShownWindowOwnsAndDesktopIcons)
         {"a captionless pop-up of a shown application window", ownedByShown, WindowRole::Normal},
         {"a pop-up with a caption", dialog, WindowRole::Dialog},
         {"an application window", shownWindow, WindowRole::Normal},
-        {"an open menu, even a desktop object's", menu.window(), WindowRole::Normal},
+        {"an open menu, even a desktop object's", menu.window(), WindowRole::PopupMenu},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoleOf(c.window), c.role) << c.what;
@@ -85,7 +85,7 @@ TEST(DesktopObject, WindowsWithAShownOwnerAreKeptWithItAndSayWhenTheyAreModal)
         {"a modal box of a shown owner", box, manager, WindowRole::Dialog, true},
         {"a modal window whose owner is hidden", modalOfHidden, nullptr, WindowRole::Dialog, false},
         {"a desktop object's pop-up note", titlePopup, nullptr, WindowRole::DesktopTip, false},
-        {"an open menu", menu.window(), nullptr, WindowRole::Normal, false},
+        {"an open menu", menu.window(), nullptr, WindowRole::PopupMenu, false},
     };
     for (const Case& c : cases) {
         const auto& record = *platform::FindWindowRecord(c.window);
