@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <xcb/xcb.h>
@@ -58,6 +60,40 @@ std::uint32_t currentDesktop(xcb_ewmh_connection_t& e)
     xcb_ewmh_get_current_desktop_reply(&e, xcb_ewmh_get_current_desktop(&e, 0), &desktop, nullptr);
     return desktop;
 }
+
+void lowerWindow(xcb_connection_t* x11, xcb_window_t window)
+{
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(x11, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    xcb_flush(x11);
+}
+
+// Puts a window kept at the bottom back there when anything stacks it over another window than
+// one of its kind: another client may raise it, as may the toolkit.
+class BottomKeeper : public QAbstractNativeEventFilter {
+public:
+    void keep(xcb_window_t window) { kept_.insert(window); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (configure->event != configure->window || !kept_.contains(configure->window))
+            return false;
+        if (configure->above_sibling != XCB_NONE && !kept_.contains(configure->above_sibling))
+            if (xcb_connection_t* x11 = x11Connection())
+                lowerWindow(x11, configure->window);
+        return false;
+    }
+
+private:
+    // Window ids are not used again while the program runs, so ids of windows gone stay harmless.
+    std::unordered_set<xcb_window_t> kept_;
+};
 
 } // namespace
 
@@ -141,9 +177,14 @@ void LowerToBottom(QWidget& widget)
     xcb_connection_t* x11 = x11Connection();
     if (!x11 || !widget.isWindow())
         return;
-    const std::uint32_t below = XCB_STACK_MODE_BELOW;
-    xcb_configure_window(x11, static_cast<xcb_window_t>(widget.winId()), XCB_CONFIG_WINDOW_STACK_MODE, &below);
-    xcb_flush(x11);
+    static BottomKeeper* keeper = nullptr;
+    if (!keeper) {
+        keeper = new BottomKeeper; // lives as long as the application object it filters for
+        qGuiApp->installNativeEventFilter(keeper);
+    }
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    keeper->keep(window);
+    lowerWindow(x11, window);
 }
 
 void MarkAsDragFeedback(QWidget& widget)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Desktop buttons under i3, which they bypass: they stay below the windows it manages. A tiled
 # window started before them covers them, and a click on a button that a floating window half
-# covers does not lift it over that window.
+# covers does not lift it over that window, nor does another client raising it.
 # Usage: desktop_stacking.sh BUTTON_HOST ICON_DIRECTORY
 source "$(dirname "$0")/x_session.sh"
 button_host=$1
@@ -50,6 +50,10 @@ xdotool mousemove 106 120 click 1
 sleep 0.5
 ! button_shows "$right_half" || fail "a click lifted the button over the floating window"
 cp "$artefacts/screen.png" "$artefacts/clicked.png"
+# Raised by another client, it goes back below.
+xdotool windowraise "$(xdotool search --onlyvisible --name '^Leave Mark$' | head -n 1)"
+sleep 0.5
+! button_shows "$right_half" || fail "the button stays raised over the floating window"
 
 # Without the window the button shows where the tiled window covered it.
 kill "$logo_pid"
