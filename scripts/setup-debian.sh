@@ -25,6 +25,8 @@ packages=(
   # a desktop notification service, which the end-to-end runs start on a private session bus to
   # receive the notification of a failed start
   dunst
+  # a compositing window manager the owned windows are tried under (run as an X11 manager)
+  mutter
   # the desktop's icon theme, for programs that carry no icon of their own
   hicolor-icon-theme adwaita-icon-theme
   valgrind

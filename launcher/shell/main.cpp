@@ -32,5 +32,6 @@ int main(int argc, char** argv)
             .resources = KelvaneResources(),
             .instanceDetection = platform::InstanceDetection::PerUserAndDisplay,
             .commandLine = Syntax,
-            .productName = ProductName});
+            .productName = ProductName,
+            .icon = "ICON_1"});
 }

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleHints>
 
+#include "platform/host/image_decoding.h"
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"
 #include "platform/host/toolkit_start.h"
@@ -22,12 +26,31 @@ struct ApplicationArguments {
     int count = 0;
 };
 
+std::string& programName()
+{
+    static std::string name = "kelvane";
+    return name;
+}
+
+// Kept as an image: a pixmap needs the application object, which may not be there yet.
+QImage& programIcon()
+{
+    static QImage icon;
+    return icon;
+}
+
+void showProgramIcon()
+{
+    if (!programIcon().isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+}
+
 ApplicationArguments& applicationArguments()
 {
     static ApplicationArguments arguments;
     if (!arguments.texts.empty())
         return arguments;
-    arguments.texts = {"kelvane"};
+    arguments.texts = {programName()};
     for (const auto& argument : ToolkitArguments())
         arguments.texts.push_back(argument);
     for (auto& text : arguments.texts)
@@ -47,8 +70,29 @@ void EnsureApplication()
     auto& arguments = applicationArguments();
     auto* application = new QApplication(arguments.count, arguments.pointers.data());
     application->setQuitOnLastWindowClosed(false);
+    // The class part of the windows' class hint.
+    QString className = QString::fromStdString(programName());
+    if (!className.isEmpty())
+        className[0] = className[0].toUpper();
+    QCoreApplication::setApplicationName(className);
+    showProgramIcon();
     ApplyClassicLook(*application);
     InstallInputFilter(*application);
+}
+
+void SetProgramName(std::string_view name)
+{
+    if (!name.empty())
+        programName() = std::string(name);
+}
+
+void SetProgramIcon(const Image& icon)
+{
+    if (icon.empty())
+        return;
+    programIcon() = QImageFromImage(icon);
+    if (QCoreApplication::instance())
+        showProgramIcon();
 }
 
 void WaitForEvents()

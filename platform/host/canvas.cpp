@@ -12,20 +12,12 @@
 
 #include "platform/base/values/gdi.h"
 #include "platform/host/host_text.h"
+#include "platform/host/image_decoding.h"
 
 namespace platform::host {
 namespace {
 
 QColor colour(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb & 0xFFFFFF)); }
-
-QImage toQImage(const Image& image)
-{
-    QImage result(image.width, image.height, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            result.setPixel(x, y, image.at(x, y));
-    return result;
-}
 
 // The text as shown: "&" before a character marks it as the mnemonic (underlined) and "&&" is
 // one "&", unless prefixes are off; a line break starts a new line.
@@ -181,7 +173,7 @@ void Canvas::drawImage(int x, int y, const Image& image)
         return;
     QPainter painter(pixels_);
     begin(painter);
-    painter.drawImage(x, y, toQImage(image));
+    painter.drawImage(x, y, QImageFromImage(image));
     touched(RECT{x, y, x + image.width, y + image.height});
 }
 

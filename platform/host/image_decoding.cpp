@@ -47,6 +47,15 @@ std::optional<Image> ImageFromQImage(const QImage& picture)
     return image;
 }
 
+QImage QImageFromImage(const Image& image)
+{
+    QImage result(image.width, image.height, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            result.setPixel(x, y, image.at(x, y));
+    return result;
+}
+
 std::optional<Image> DecodePngBytes(std::span<const std::byte> png)
 {
     if (png.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))

@@ -29,4 +29,7 @@ std::optional<Image> DecodePictureFile(const std::string& path, int side);
 // The toolkit's picture in the platform's form; nothing for a null picture.
 std::optional<Image> ImageFromQImage(const QImage& picture);
 
+// The platform's picture in the toolkit's form.
+QImage QImageFromImage(const Image& image);
+
 } // namespace platform::host

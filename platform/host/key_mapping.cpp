@@ -34,6 +34,7 @@ int VirtualKeyOf(const QKeyEvent& event)
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Menu: return VK_APPS;
     default: return 0;
     }
 }

@@ -9,13 +9,15 @@
 #include <QWidget>
 
 #include "platform/host/application.h"
+#include "platform/host/window_role.h"
 
 namespace platform::host {
 namespace {
 
 // A window that shows only the one-pixel edge of its rectangle, in alternate black and white
 // pixels so that it stands out on any background. It bypasses the window manager, so it is
-// never given the focus, and input passes through it to what lies below.
+// never given the focus, and input passes through it to what lies below. Typed as drag feedback,
+// it gets no shadow from a compositor.
 class OutlineWindow : public QWidget {
 public:
     explicit OutlineWindow(const QRect& area)
@@ -28,6 +30,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         ++createdCount;
         place(area);
+        MarkAsDragFeedback(*this);
         show();
         raise();
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The toolkit widget behind a window surface.
 
+#include <optional>
+
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/base/types.h"
@@ -22,7 +25,8 @@ public:
     POINT clientOrigin = {};
     // Set while the platform itself moves the widget, so that only desktop moves are reported.
     bool movingItself = false;
-    WindowRole role = WindowRole::Normal;
+    std::optional<WindowHints> hints; // none until the platform first gives the window hints
+    QPointer<QWidget> owner;          // the widget this one is transient for
     // Whether the window bypasses the window manager because it is a desktop object.
     bool bypassesManager = false;
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
-#include <xcb/xcb_icccm.h>
 
 namespace platform::host {
 namespace {
 
 constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
-constexpr std::string_view WindowClass{"kelvane\0Kelvane\0", 16};
 // Managers that give every floating window a minimum size and a frame, whatever its hints say.
 constexpr std::array<std::string_view, 1> ResizingManagers{"i3"};
 
@@ -61,6 +61,40 @@ std::uint32_t currentDesktop(xcb_ewmh_connection_t& e)
     return desktop;
 }
 
+void lowerWindow(xcb_connection_t* x11, xcb_window_t window)
+{
+    const std::uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(x11, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    xcb_flush(x11);
+}
+
+// Puts a window kept at the bottom back there when anything stacks it over another window than
+// one of its kind: another client may raise it, as may the toolkit.
+class BottomKeeper : public QAbstractNativeEventFilter {
+public:
+    void keep(xcb_window_t window) { kept_.insert(window); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (configure->event != configure->window || !kept_.contains(configure->window))
+            return false;
+        if (configure->above_sibling != XCB_NONE && !kept_.contains(configure->above_sibling))
+            if (xcb_connection_t* x11 = x11Connection())
+                lowerWindow(x11, configure->window);
+        return false;
+    }
+
+private:
+    // Window ids are not used again while the program runs, so ids of windows gone stay harmless.
+    std::unordered_set<xcb_window_t> kept_;
+};
+
 } // namespace
 
 bool DesktopObjectsBypassManager()
@@ -82,32 +116,46 @@ bool DesktopObjectsBypassManager()
     return resizing;
 }
 
-void ApplyWindowRole(QWidget& widget, WindowRole role)
+void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
 {
     xcb_ewmh_connection_t* e = ewmh();
     if (!e || !widget.isWindow())
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const bool desktopObject = role == WindowRole::DesktopObject;
+    const bool desktopObject = IsDesktopRole(hints.role);
 
-    xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_NORMAL;
-    if (desktopObject)
-        type = e->_NET_WM_WINDOW_TYPE_UTILITY; // floated by tiling managers, kept out of the way by the others
-    else if (role == WindowRole::Dialog)
-        type = e->_NET_WM_WINDOW_TYPE_DIALOG;
-    xcb_ewmh_set_wm_window_type(e, window, 1, &type);
-    if (desktopObject)
-        xcb_icccm_set_wm_class(e->connection, window, WindowClass.size(), WindowClass.data());
+    std::vector<xcb_atom_t> types;
+    switch (hints.role) {
+    case WindowRole::Normal: types = {e->_NET_WM_WINDOW_TYPE_NORMAL}; break;
+    case WindowRole::Dialog:
+        // A dialog without an owner is a program's main window: stacking managers keep a dialog
+        // without an owner above every other window of its program (the help window), so it is
+        // typed normal first; tiling managers float it as the dialog it also is.
+        if (hints.owned)
+            types = {e->_NET_WM_WINDOW_TYPE_DIALOG};
+        else
+            types = {e->_NET_WM_WINDOW_TYPE_NORMAL, e->_NET_WM_WINDOW_TYPE_DIALOG};
+        break;
+    // Floated by tiling managers, kept out of the way by the others.
+    case WindowRole::DesktopObject: types = {e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
+    // A manager that takes no tooltips from managed windows has the utility type to go by.
+    case WindowRole::DesktopTip: types = {e->_NET_WM_WINDOW_TYPE_TOOLTIP, e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
+    case WindowRole::PopupMenu: types = {e->_NET_WM_WINDOW_TYPE_POPUP_MENU}; break;
+    }
+    xcb_ewmh_set_wm_window_type(e, window, static_cast<std::uint32_t>(types.size()), types.data());
 
-    const std::array<xcb_atom_t, 3> ours{e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR,
-        e->_NET_WM_STATE_SKIP_PAGER};
+    const std::array<xcb_atom_t, 4> ours{e->_NET_WM_STATE_STICKY, e->_NET_WM_STATE_SKIP_TASKBAR,
+        e->_NET_WM_STATE_SKIP_PAGER, e->_NET_WM_STATE_MODAL};
+    const std::array<bool, 4> wanted{desktopObject, desktopObject || hints.owned, desktopObject || hints.owned,
+        hints.modal};
     if (!widget.isVisible()) {
         // Read by the manager when the window is mapped.
         std::vector<xcb_atom_t> states = currentStates(*e, window);
         std::erase_if(states,
             [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
-        if (desktopObject)
-            states.insert(states.end(), ours.begin(), ours.end());
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            if (wanted[i])
+                states.push_back(ours[i]);
         xcb_ewmh_set_wm_state(e, window, static_cast<std::uint32_t>(states.size()), states.data());
         if (desktopObject)
             xcb_ewmh_set_wm_desktop(e, window, AllDesktops);
@@ -115,12 +163,37 @@ void ApplyWindowRole(QWidget& widget, WindowRole role)
             xcb_delete_property(e->connection, window, e->_NET_WM_DESKTOP);
     } else {
         // A mapped window's state belongs to the manager: ask it.
-        const auto action = desktopObject ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE;
         const auto source = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
-        xcb_ewmh_request_change_wm_state(e, 0, window, action, ours[0], ours[1], source);
-        xcb_ewmh_request_change_wm_state(e, 0, window, action, ours[2], XCB_NONE, source);
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            xcb_ewmh_request_change_wm_state(e, 0, window, wanted[i] ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+                ours[i], XCB_NONE, source);
         xcb_ewmh_request_change_wm_desktop(e, 0, window, desktopObject ? AllDesktops : currentDesktop(*e), source);
     }
+    xcb_flush(e->connection);
+}
+
+void LowerToBottom(QWidget& widget)
+{
+    xcb_connection_t* x11 = x11Connection();
+    if (!x11 || !widget.isWindow())
+        return;
+    static BottomKeeper* keeper = nullptr;
+    if (!keeper) {
+        keeper = new BottomKeeper; // lives as long as the application object it filters for
+        qGuiApp->installNativeEventFilter(keeper);
+    }
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    keeper->keep(window);
+    lowerWindow(x11, window);
+}
+
+void MarkAsDragFeedback(QWidget& widget)
+{
+    xcb_ewmh_connection_t* e = ewmh();
+    if (!e || !widget.isWindow())
+        return;
+    xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_DND;
+    xcb_ewmh_set_wm_window_type(e, static_cast<xcb_window_t>(widget.winId()), 1, &type);
     xcb_flush(e->connection);
 }
 

@@ -130,8 +130,13 @@ void WindowSurface::setShown(bool shown)
     if (shown == !widget_->isHidden())
         return;
     widget_->movingItself = true;
+    // A manager may drop the hints of a window it withdraws: they go with every showing.
+    if (shown && widget_->hints)
+        ApplyWindowHints(*widget_, *widget_->hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
+    if (shown && widget_->bypassesManager)
+        LowerToBottom(*widget_);
 }
 
 void WindowSurface::setTitle(const std::string& title)
@@ -140,32 +145,51 @@ void WindowSurface::setTitle(const std::string& title)
         widget_->setWindowTitle(ToHostText(title));
 }
 
-void WindowSurface::setRole(WindowRole role)
+void WindowSurface::setHints(const WindowHints& hints, const WindowSurface* owner)
 {
-    if (!widget_->isWindow() || widget_->role == role)
+    QWidget* ownerWidget = owner ? owner->widget_.get() : nullptr;
+    if (!widget_->isWindow() || (widget_->hints == hints && widget_->owner == ownerWidget))
         return;
-    widget_->role = role;
-    const bool bypass = role == WindowRole::DesktopObject && DesktopObjectsBypassManager();
+    const bool bypass = IsDesktopRole(hints.role) && DesktopObjectsBypassManager();
     const bool shown = !widget_->isHidden();
     widget_->movingItself = true;
-    if (bypass != widget_->bypassesManager) {
-        // A manager reads override redirect only when a window is mapped: the toolkit makes the
-        // window anew, hidden.
+    if (bypass != widget_->bypassesManager || ownerWidget != widget_->owner) {
+        // A manager reads override redirect and the transient owner only when a window is
+        // mapped: the toolkit makes the window anew, hidden. The toolkit writes the owner
+        // (WM_TRANSIENT_FOR) only for windows of its transient types.
         widget_->bypassesManager = bypass;
-        widget_->setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
+        widget_->owner = ownerWidget;
+        Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+        if (bypass)
+            flags |= Qt::X11BypassWindowManagerHint;
+        widget_->setWindowFlags(flags);
+        widget_->winId();
+        if (ownerWidget)
+            ownerWidget->winId();
+        widget_->windowHandle()->setTransientParent(ownerWidget ? ownerWidget->windowHandle() : nullptr);
     }
-    ApplyWindowRole(*widget_, role);
+    widget_->hints = hints;
+    ApplyWindowHints(*widget_, hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
+    if (shown && bypass)
+        LowerToBottom(*widget_);
 }
 
-void WindowSurface::raise() { widget_->raise(); }
+void WindowSurface::raise()
+{
+    // A window that bypasses the manager as part of the desktop stays below managed windows.
+    if (widget_->bypassesManager)
+        LowerToBottom(*widget_);
+    else
+        widget_->raise();
+}
 
 void WindowSurface::activate()
 {
     if (!widget_->isVisible())
         return;
-    widget_->raise();
+    raise();
     widget_->activateWindow();
 }
 

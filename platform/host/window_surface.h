@@ -42,8 +42,9 @@ public:
     void setShown(bool shown);
     // The title the desktop shows for a top-level surface (task lists, window switchers).
     void setTitle(const std::string& title);
-    // How the desktop treats a top-level surface; best set before the surface is first shown.
-    void setRole(WindowRole role);
+    // How the desktop treats a top-level surface, and the surface it is kept with (above it,
+    // transient for it), if any; best set before the surface is first shown.
+    void setHints(const WindowHints& hints, const WindowSurface* owner);
     void raise();
     void activate();
     void grabMouse();

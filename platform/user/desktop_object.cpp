@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/base/values/window_styles.h"
+#include "platform/host/window_surface.h"
 #include "platform/user/dialog_state.h"
 #include "platform/user/menu_popup.h"
 #include "platform/user/non_client.h"
@@ -11,6 +12,14 @@
 
 namespace platform {
 namespace {
+
+bool isMenu(const WindowRecord& record) { return record.windowClass && record.windowClass->name == MenuClassName; }
+
+// A shown window of no area (a program's hidden main window) is not on the desktop.
+bool shownOnDesktop(const WindowRecord& record)
+{
+    return record.visible && record.surface && record.surface->isShownOnHost();
+}
 
 bool isDialog(const WindowRecord& record)
 {
@@ -24,18 +33,34 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
 {
     if (record.minimized)
         return host::WindowRole::DesktopObject;
-    // Open menus keep clear of the window manager on their own.
-    if (record.windowClass && record.windowClass->name == MenuClassName)
-        return host::WindowRole::Normal;
+    if (isMenu(record))
+        return host::WindowRole::PopupMenu;
     if (isDialog(record))
         return host::WindowRole::Dialog;
     const bool captionlessPopup = (record.style & WS_POPUP) && (record.style & WS_CAPTION) != WS_CAPTION;
     if (!captionlessPopup)
         return host::WindowRole::Normal;
     const auto* owner = FindWindowRecord(record.owner);
-    if (!owner || !owner->visible || WindowRoleOf(*owner) == host::WindowRole::DesktopObject)
+    if (!owner || !owner->visible)
         return host::WindowRole::DesktopObject;
+    if (IsDesktopRole(WindowRoleOf(*owner)))
+        return shownOnDesktop(*owner) ? host::WindowRole::DesktopTip : host::WindowRole::DesktopObject;
     return host::WindowRole::Normal;
+}
+
+const WindowRecord* DesktopOwnerOf(const WindowRecord& record)
+{
+    const host::WindowRole role = WindowRoleOf(record);
+    if (record.isChild() || role == host::WindowRole::PopupMenu || IsDesktopRole(role))
+        return nullptr;
+    const auto* owner = FindWindowRecord(record.owner);
+    return owner && shownOnDesktop(*owner) ? owner : nullptr;
+}
+
+host::WindowHints WindowHintsOf(const WindowRecord& record)
+{
+    const bool owned = DesktopOwnerOf(record) != nullptr;
+    return host::WindowHints{.role = WindowRoleOf(record), .owned = owned, .modal = owned && record.modal};
 }
 
 void SetDesktopName(HWND window, const std::string& name)

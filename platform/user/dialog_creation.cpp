@@ -87,6 +87,8 @@ HWND createDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
         rect.right - rect.left, rect.bottom - rect.top, owner, nullptr, instance, nullptr);
     if (!window)
         return nullptr;
+    // Known before the dialog is first shown, so that the desktop is told as it maps it.
+    FindWindowRecord(window)->modal = modal;
 
     DialogState& state = AddDialogState(window);
     state.procedure = procedure;

@@ -15,6 +15,7 @@
 #include "platform/user/key_state.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/non_client.h"
 #include "platform/user/rect.h"
 #include "platform/user/registered_class.h"
@@ -160,6 +161,8 @@ std::optional<MSG> translateMouse(const InputEvent& event)
         return std::nullopt;
     if (!captured) {
         auto* top = FindWindowRecord(TopLevelOf(target));
+        if (top && !top->enabled && event.kind == InputKind::MouseDown)
+            BringModalWindowForward(top->handle);
         if (!top || !top->enabled || !record->enabled)
             return std::nullopt;
         if (top->minimized) {

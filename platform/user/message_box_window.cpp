@@ -116,6 +116,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageBoxRequest& request)
     window_ = CreateWindowEx(WS_EX_DLGMODALFRAME, ClassName, request.caption.c_str(), Style, 0, 0, 1, 1, owner_,
         nullptr, nullptr, nullptr);
     SetWindowLongPtr(window_, GWL_USERDATA, reinterpret_cast<std::intptr_t>(this));
+    FindWindowRecord(window_)->modal = true;
 
     const RECT frame = NonClientInsets(*FindWindowRecord(window_));
     const int width = layout_.client.cx + frame.left + frame.right;

@@ -13,6 +13,10 @@ namespace platform {
 // disabled for the duration. A WM_QUIT met on the way ends the loop and is put back.
 void RunModalLoop(HWND owner, const std::function<bool()>& finished);
 
+// A press on a window that a modal loop disabled: brings the modal window that disabled it (the
+// innermost one, when that window runs a modal loop of its own) to the front and activates it.
+void BringModalWindowForward(HWND disabled);
+
 // The program's main message loop: runs until WM_QUIT and returns its code.
 int RunMessageLoop();
 

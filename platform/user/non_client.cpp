@@ -92,7 +92,8 @@ void SyncSurface(WindowRecord& record)
         return;
     if (!record.isChild()) {
         surface->setTitle(DesktopNameOf(record));
-        surface->setRole(WindowRoleOf(record));
+        const WindowRecord* owner = DesktopOwnerOf(record);
+        surface->setHints(WindowHintsOf(record), owner ? owner->surface.get() : nullptr);
     }
     surface->setAcceptsFiles((record.extendedStyle & WS_EX_ACCEPTFILES) != 0);
     if (record.minimized) {

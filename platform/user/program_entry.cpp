@@ -1,15 +1,21 @@
 #include "platform/user/program_entry.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "platform/base/values/system.h"
 #include "platform/base/values/window_commands.h"
+#include "platform/host/application.h"
 #include "platform/host/toolkit_start.h"
 #include "platform/kernel/instance_lock.h"
 #include "platform/kernel/module.h"
+#include "platform/resources/builtin_icons.h"
+#include "platform/resources/module_resources.h"
 #include "platform/user/window.h"
 #include "platform/user/window_record.h"
 
@@ -52,6 +58,19 @@ std::optional<int> answerCommandLine(HINSTANCE instance, const ParsedCommandLine
     return std::nullopt;
 }
 
+// The name the desktop knows the program's windows by: the command line's, else the product's in
+// lower case, else the program file's.
+std::string desktopName(const ProgramDescription& program, const std::string& fileName)
+{
+    if (program.commandLine)
+        return std::string(program.commandLine->programName);
+    if (program.productName.empty())
+        return fileName;
+    std::string name(program.productName);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
 } // namespace
 
 int RunProgram(int argc, char** argv, const ProgramDescription& program)
@@ -59,6 +78,10 @@ int RunProgram(int argc, char** argv, const ProgramDescription& program)
     const std::string path = programPath(argc > 0 ? argv[0] : nullptr);
     const HINSTANCE instance = RegisterModule(ModuleDescription{path, program.resources});
     const std::string name = baseName(path);
+    host::SetProgramName(desktopName(program, name));
+    const auto icon = program.icon ? LoadIconResourceImage(instance, program.icon) : BuiltinIconImage(IDI_APPLICATION);
+    if (icon)
+        host::SetProgramIcon(*icon);
 
     if (program.commandLine) {
         const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0);

@@ -25,12 +25,16 @@ struct ProgramDescription {
     std::optional<CommandLineSyntax> commandLine = std::nullopt;
     // Named in the line a second start writes to stderr ("Kelvane already runs on display :0").
     std::string_view productName = {};
+    // The icon resource that task lists and window switchers show for the program's windows;
+    // the system's application icon when null.
+    LPCSTR icon = nullptr;
 };
 
 // Registers the program's module and reads its command line (--help, --version and the
-// program's options answer without a display). Then checks that the display can be opened
-// (status 1 and a one-line message when not), detects a previous instance (status 1 and a
-// one-line message when its lock cannot be trusted), and runs WinMain
+// program's options answer without a display). The program's windows carry its name (the
+// command line's, else the product's, else its file's) as their class, and its icon. Then checks
+// that the display can be opened (status 1 and a one-line message when not), detects a previous
+// instance (status 1 and a one-line message when its lock cannot be trusted), and runs WinMain
 // with the command line and the normal show command. Returns WinMain's status.
 int RunProgram(int argc, char** argv, const ProgramDescription& program);
 

@@ -37,6 +37,7 @@ struct WindowRecord {
     bool enabled = true;
     bool minimized = false;
     bool destroying = false;
+    bool modal = false;            // runs a modal loop that disables its owner, for as long as it lives
     std::uintptr_t userData = 0;   // GWL_USERDATA: the class library's window object
     std::uintptr_t dialogData = 0; // DWL_USER / the dialog manager's per-dialog state
 

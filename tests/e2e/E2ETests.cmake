@@ -38,6 +38,17 @@ foreach(manager openbox i3 xfwm4 fluxbox icewm)
   set_tests_properties(e2e_desktop_objects_${manager} PROPERTIES RUN_SERIAL TRUE)
 endforeach()
 
+# Under i3, which the buttons bypass, managed windows cover them, clicked or not.
+add_e2e_test(desktop_stacking_i3 desktop_stacking.sh $<TARGET_FILE:button_host> ${PROJECT_SOURCE_DIR}/launcher/resources)
+set_tests_properties(e2e_desktop_stacking_i3 PROPERTIES RUN_SERIAL TRUE)
+
+# Owned windows stay with their owner, one class on every window, the system menu from the
+# keyboard, under stacking managers.
+foreach(manager openbox xfwm4 mutter)
+  add_e2e_test(owned_windows_${manager} owned_windows.sh ${manager} $<TARGET_FILE:kelvane>
+    ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.hlp)
+endforeach()
+
 # The minimised manager and the centred dialog keep to the work area that a panel leaves.
 foreach(manager icewm fluxbox)
   add_e2e_test(work_area_${manager} work_area.sh ${manager} $<TARGET_FILE:kelvane>)

@@ -31,12 +31,13 @@ screenshot "$artefacts/buttons.png"
 # some of them a while after the window is mapped).
 button=$(xdotool search --onlyvisible --name '^Leave Mark$' | head -n 1)
 hints_kept() {
-    hints=$(xprop -id "$button" WM_CLASS _NET_WM_STATE _NET_WM_DESKTOP)
+    hints=$(xprop -id "$button" WM_CLASS _NET_WM_WINDOW_TYPE _NET_WM_STATE _NET_WM_DESKTOP)
     grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$hints" && grep -q '_NET_WM_STATE_SKIP_PAGER' <<<"$hints" &&
         grep -qE '_NET_WM_DESKTOP\(CARDINAL\) = 4294967295|_NET_WM_STATE_STICKY' <<<"$hints"
 }
 wait_until hints_kept || true
 grep -q 'WM_CLASS(STRING) = "kelvane", "Kelvane"' <<<"$hints" || fail "WM_CLASS: $hints"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY$' <<<"$hints" || fail "window type: $hints"
 grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$hints" || fail "not kept out of the taskbar: $hints"
 grep -q '_NET_WM_STATE_SKIP_PAGER' <<<"$hints" || fail "not kept out of the pager: $hints"
 grep -qE '_NET_WM_DESKTOP\(CARDINAL\) = 4294967295|_NET_WM_STATE_STICKY' <<<"$hints" || fail "not on every workspace: $hints"
@@ -51,6 +52,13 @@ sleep 1
 # A left drag: the first move only starts it; the button jumps to the outline at the drop.
 xdotool mousemove 120 120 mousedown 1
 xdotool mousemove 121 120 sleep 0.2 mousemove 135 130 sleep 0.2 mousemove 150 140 sleep 0.2
+# The outline is drag feedback, which a compositor draws without a shadow.
+window_types() {
+    local id
+    for id in $(xdotool search --onlyvisible --class kelvane 2>/dev/null); do xprop -id "$id" _NET_WM_WINDOW_TYPE; done
+}
+types=$(window_types)
+grep -q '= _NET_WM_WINDOW_TYPE_DND$' <<<"$types" || fail "no outline typed as drag feedback: $types"
 xdotool mouseup 1
 wait_until button_at "Leave Mark" 129 120 || fail "the button was not dropped at (129, 120)"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installer on a real X server: started in a directory holding the launcher's program file and
 # help file with the mode 0644 an archive or compressor may leave, it shows its dialog centred with
-# its hidden main window never viewable; a new directory typed over the proposal, Enter, Yes to
-# making it and OK to the final message leave both files byte-identical in the new directory, the
-# program runnable, and the installer ends with status 0. Escape in a second run ends it with 1.
+# its hidden main window never viewable, of its own class; a new directory typed over the
+# proposal, Enter, Yes to making it and OK to the final message leave both files byte-identical
+# in the new directory, the program runnable, and the installer ends with status 0. Escape in a
+# second run ends it with 1.
 # Usage: installer.sh ARDWICK_BINARY KELVANE_BINARY
 source "$(dirname "$0")/x_session.sh"
 ardwick=$1
@@ -46,6 +47,16 @@ xdotool key Return
 
 question=$(wait_for_new_window installer_windows "$dialog") || fail "no question about the missing directory"
 wait_active "$question"
+# The dialog is the installer's window in the taskbar, with the installer's class and icon; the
+# question is transient for it and in no taskbar.
+hints=$(xprop -id "$dialog" WM_CLASS _NET_WM_ICON _NET_WM_STATE)
+grep -q 'WM_CLASS(STRING) = "ardwick", "Ardwick"' <<<"$hints" || fail "the dialog's class: $hints"
+grep -q 'Icon (32 x 32)' <<<"$hints" || fail "the dialog carries no icon"
+! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$hints" || fail "the dialog is kept out of the taskbar"
+hints=$(xprop -id "$question" WM_CLASS WM_TRANSIENT_FOR _NET_WM_STATE)
+grep -q 'WM_CLASS(STRING) = "ardwick", "Ardwick"' <<<"$hints" || fail "the question's class: $hints"
+grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf 0x%x "$dialog")\$" <<<"$hints" || fail "the question: $hints"
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$hints" || fail "the question is in the taskbar: $hints"
 screenshot "$E2E_ARTEFACTS/installer_question.png"
 xdotool key Return
 

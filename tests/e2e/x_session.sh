@@ -21,7 +21,7 @@ trap e2e_cleanup EXIT
 
 # Starts Xvfb on a display the server picks itself (so parallel tests never share one) at the
 # given size (default 640x480), and a window manager on it (default openbox; also i3, icewm,
-# fluxbox, xfwm4).
+# fluxbox, xfwm4, mutter).
 start_x() {
     local size=${1:-640x480} manager=${2:-openbox} display_file="$E2E_WORK/display"
     # -noreset: a server that resets as its last client leaves refuses the next one meanwhile,
@@ -59,6 +59,10 @@ start_window_manager() {
     fluxbox) fluxbox >"$log" 2>&1 & ;;
     # xfwm4 reads its settings from xfconf, over a session bus of its own.
     xfwm4) dbus-run-session xfwm4 --compositor=off >"$log" 2>&1 & ;;
+    # mutter as an X11 window manager (a compositing one), with a session bus of its own and
+    # local files only, so that no virtual file system daemon mounts itself in the test's runtime
+    # directory.
+    mutter) GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 dbus-run-session mutter --x11 --replace --sm-disable >"$log" 2>&1 & ;;
     *) echo "unknown window manager $1" >&2; return 1 ;;
     esac
     E2E_PIDS+=($!)

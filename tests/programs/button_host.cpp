@@ -109,5 +109,8 @@ int ButtonHostMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
 int main(int argc, char** argv)
 {
     return platform::RunProgram(argc, argv,
-        platform::ProgramDescription{.winMain = &ButtonHostMain, .resources = KelvaneResources()});
+        platform::ProgramDescription{.winMain = &ButtonHostMain,
+            .resources = KelvaneResources(),
+            .productName = "Kelvane",
+            .icon = "ICON_1"});
 }

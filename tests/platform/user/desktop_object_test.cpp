@@ -42,12 +42,12 @@ TEST(DesktopObject, CaptionlessPopUpsThatNoShownWindowOwnsAndDesktopIcons)
     };
     const Case cases[] = {
         {"a captionless pop-up of a hidden owner (a desktop button)", button, WindowRole::DesktopObject},
-        {"a captionless pop-up of a desktop object (a title pop-up)", titlePopup, WindowRole::DesktopObject},
+        {"a captionless pop-up of a desktop object (a title pop-up)", titlePopup, WindowRole::DesktopTip},
         {"a captionless pop-up of no owner", unowned, WindowRole::DesktopObject},
         {"a captionless pop-up of a shown application window", ownedByShown, WindowRole::Normal},
         {"a pop-up with a caption", dialog, WindowRole::Dialog},
         {"an application window", shownWindow, WindowRole::Normal},
-        {"an open menu, even a desktop object's", menu.window(), WindowRole::Normal},
+        {"an open menu, even a desktop object's", menu.window(), WindowRole::PopupMenu},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoleOf(c.window), c.role) << c.what;
@@ -59,6 +59,44 @@ TEST(DesktopObject, CaptionlessPopUpsThatNoShownWindowOwnsAndDesktopIcons)
 
     for (const HWND window : {hiddenHost, shownWindow, unowned, dialog})
         DestroyWindow(window);
+}
+
+TEST(DesktopObject, WindowsWithAShownOwnerAreKeptWithItAndSayWhenTheyAreModal)
+{
+    const HWND hiddenHost = test::CreatePlainWindow(WS_OVERLAPPEDWINDOW);
+    const HWND manager = CreateOwned(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, hiddenHost);
+    const HWND box = CreateOwned(WS_POPUP | WS_CAPTION | WS_VISIBLE, manager);
+    platform::FindWindowRecord(box)->modal = true;
+    const HWND modalOfHidden = CreateOwned(WS_POPUP | WS_CAPTION | WS_VISIBLE, hiddenHost);
+    platform::FindWindowRecord(modalOfHidden)->modal = true;
+    const HWND button = CreateOwned(WS_POPUP | WS_DLGFRAME | WS_VISIBLE, hiddenHost);
+    const HWND titlePopup = CreateOwned(WS_POPUP | WS_BORDER | WS_VISIBLE, button);
+    const platform::MenuPopup menu(manager, {});
+
+    struct Case {
+        const char* what;
+        HWND window;
+        HWND keptWith;
+        WindowRole role;
+        bool modal;
+    };
+    const Case cases[] = {
+        {"a dialog whose owner is hidden (the manager)", manager, nullptr, WindowRole::Dialog, false},
+        {"a modal box of a shown owner", box, manager, WindowRole::Dialog, true},
+        {"a modal window whose owner is hidden", modalOfHidden, nullptr, WindowRole::Dialog, false},
+        {"a desktop object's pop-up note", titlePopup, nullptr, WindowRole::DesktopTip, false},
+        {"an open menu", menu.window(), nullptr, WindowRole::PopupMenu, false},
+    };
+    for (const Case& c : cases) {
+        const auto& record = *platform::FindWindowRecord(c.window);
+        const auto* keptWith = platform::DesktopOwnerOf(record);
+        EXPECT_EQ(keptWith ? keptWith->handle : nullptr, c.keptWith) << c.what;
+        const auto hints = platform::WindowHintsOf(record);
+        EXPECT_EQ(hints.role, c.role) << c.what;
+        EXPECT_EQ(hints.owned, c.keptWith != nullptr) << c.what;
+        EXPECT_EQ(hints.modal, c.modal) << c.what;
+    }
+    DestroyWindow(hiddenHost);
 }
 
 TEST(DesktopObject, IsKnownToTheDesktopByItsDesktopNameWhenItHasOne)

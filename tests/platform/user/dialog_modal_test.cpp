@@ -19,6 +19,7 @@
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
+#include "tests/platform/user/menu_input.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/queued_keys.h"
 
@@ -107,6 +108,26 @@ TEST_F(ModalDialog, TheOwnerIsDisabledWhileOtherWindowsKeepWorking)
     EXPECT_FALSE(IsWindow(dialog)) << "the dialog is gone when DialogBox returns";
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(ModalDialog, AClickOnTheDisabledOwnerActivatesTheDialogAgain)
+{
+    HWND dialog = nullptr;
+    dialogBehaviour = [&](HWND window, UINT message, WPARAM wParam) {
+        if (message == WM_INITDIALOG) {
+            dialog = window;
+            PostMessage(other, Probe, 0, 0);
+        }
+        return EndOnCommand(window, message, wParam);
+    };
+    onProbe = [&] {
+        SetActiveWindow(other);
+        test::QueueClick(owner, POINT{60, 60});
+        test::PumpMessages();
+        EXPECT_EQ(GetActiveWindow(), dialog);
+        EndDialog(dialog, 1);
+    };
+    EXPECT_EQ(DialogBox(Launcher(), "DIALOG_2", owner, &DialogProcedure), 1);
 }
 
 TEST_F(ModalDialog, EscAndTheSystemMenusCloseAreIdCancel)

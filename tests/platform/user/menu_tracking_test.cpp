@@ -279,6 +279,32 @@ TEST_F(SystemMenu, AClickSoonAfterADoubleClickRestoredAndTheWindowWasMinimisedOp
     EXPECT_TRUE(IsIconic(window));
 }
 
+TEST_F(SystemMenu, ShiftF10AndTheMenuKeyOpenItWhereTheWindowHasOne)
+{
+    for (const test::KeyPress& opener : {test::KeyPress{VK_F10, "", false, true}, test::KeyPress{VK_APPS}}) {
+        commands.clear();
+        test::QueueKey(window, opener);
+        test::QueueKey(window, {'S', "s"});
+        test::PumpMessages();
+        EXPECT_EQ(commands, (std::vector<WPARAM>{SC_KEYMENU, SaveSettings})) << opener.virtualKey;
+    }
+
+    // F10 alone opens nothing; neither key does anything in a window without a system menu.
+    commands.clear();
+    test::QueueKey(window, {VK_F10});
+    test::PumpMessages();
+    EXPECT_TRUE(commands.empty());
+    const HWND plain = CreateWindow("MenuTrackingTest", "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 100, 50, nullptr,
+        nullptr, nullptr, nullptr);
+    SetActiveWindow(plain);
+    test::QueueKey(plain, {VK_F10, "", false, true});
+    test::QueueKey(plain, {VK_APPS});
+    test::PumpMessages();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(openMenu(), nullptr);
+    DestroyWindow(plain);
+}
+
 TEST_F(SystemMenu, TheDesktopsCloseRequestAndAltF4ArriveAsScClose)
 {
     platform::InputEvent closeRequest;
