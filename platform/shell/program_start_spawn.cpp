@@ -16,12 +16,12 @@ extern char** environ;
 namespace platform {
 namespace {
 
-enum class FailedStep : int { fork, directory, exec };
+enum class FailedStep : int { Fork, Directory, Exec };
 
 // What the process that was to become the program sends back when it cannot. The pipe closes
 // unwritten when exec succeeds, because its writing end is close-on-exec.
 struct StartFailure {
-    FailedStep step = FailedStep::exec;
+    FailedStep step = FailedStep::Exec;
     int error = 0;
 };
 
@@ -33,9 +33,9 @@ UINT resultCode(StartFailure failure)
     if (error == EACCES || error == EPERM)
         return SE_ERR_ACCESSDENIED;
     switch (failure.step) {
-    case FailedStep::fork: return SE_ERR_OOM;
-    case FailedStep::directory: return SE_ERR_PNF;
-    case FailedStep::exec: return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
+    case FailedStep::Fork: return SE_ERR_OOM;
+    case FailedStep::Directory: return SE_ERR_PNF;
+    case FailedStep::Exec: return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
     }
     return ERROR_BAD_FORMAT;
 }
@@ -43,9 +43,9 @@ UINT resultCode(StartFailure failure)
 std::string subjectOf(FailedStep step, const std::string& path, const std::string& directory)
 {
     switch (step) {
-    case FailedStep::fork: return "fork";
-    case FailedStep::directory: return "working directory " + directory;
-    case FailedStep::exec: break;
+    case FailedStep::Fork: return "fork";
+    case FailedStep::Directory: return "working directory " + directory;
+    case FailedStep::Exec: break;
     }
     return path;
 }
@@ -64,15 +64,15 @@ std::string subjectOf(FailedStep step, const std::string& path, const std::strin
     // The middle process ends at once; the program's parent becomes the system's reaper.
     const pid_t program = ::_Fork();
     if (program < 0)
-        reportAndExit(statusPipe, FailedStep::fork);
+        reportAndExit(statusPipe, FailedStep::Fork);
     if (program > 0)
         ::_exit(0);
 
     if (*directory != '\0' && ::chdir(directory) != 0)
-        reportAndExit(statusPipe, FailedStep::directory);
+        reportAndExit(statusPipe, FailedStep::Directory);
     ::dup2(standardInput, STDIN_FILENO);
     ::execve(argv[0], argv, environ);
-    reportAndExit(statusPipe, FailedStep::exec);
+    reportAndExit(statusPipe, FailedStep::Exec);
 }
 
 void reap(pid_t child)

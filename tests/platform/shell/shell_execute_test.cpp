@@ -6,17 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/values/window_commands.h"
 #include "platform/shell/program_start.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/launch_record.h"
 
 namespace {
 
@@ -94,37 +92,11 @@ TEST_F(ShellExecuteRequest, AFailedStartWritesOneLineToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// What a started program recorded about itself.
-struct LaunchRecord {
-    std::string directory;
-    pid_t parent = 0;
-    pid_t session = 0;
-    std::string standardInput;
-    Arguments arguments;
-};
-
 // Real starts of the recording test program, with the Windows directory and the record in a
 // scratch directory.
 class ShellExecuteRun : public testing::Test {
 protected:
     ShellExecuteRun() { fs::create_directories(windowsDirectory); }
-
-    // Waits for the started program's record; the limit only keeps a broken start from hanging.
-    std::optional<LaunchRecord> awaitRecord() const
-    {
-        for (int attempt = 0; attempt < 1000 && !fs::exists(recordFile); ++attempt)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!fs::exists(recordFile))
-            return std::nullopt;
-        Arguments fields;
-        const auto text = ReadTextFile(recordFile);
-        for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-            fields.push_back(text.substr(start, end - start));
-        if (fields.size() < 4)
-            return std::nullopt;
-        return LaunchRecord{fields[0], std::stoi(fields[1]), std::stoi(fields[2]), fields[3],
-            Arguments(fields.begin() + 4, fields.end())};
-    }
 
     std::string canonicalScratch() const { return fs::canonical(scratch.path()).string(); }
 
@@ -147,7 +119,7 @@ TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirecto
     const auto code = launch(recorder, R"("a b" 'c d' $HOME *.txt ; | > e\ f)", scratch.path().string());
     ASSERT_GT(code, 32U);
 
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, (Arguments{"a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f"}));
     EXPECT_EQ(record->directory, canonicalScratch());
@@ -163,7 +135,7 @@ TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirecto
 TEST_F(ShellExecuteRun, RunsInTheCallersDirectoryWhenGivenNone)
 {
     ASSERT_GT(launch(recorder, "", ""), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->directory, fs::current_path().string());
     EXPECT_TRUE(record->arguments.empty());
@@ -176,7 +148,7 @@ TEST_F(ShellExecuteRun, FindsABareProgramNameInTheDirectoryItRunsIn)
     fs::create_symlink(recorder, work + "/prog");
 
     ASSERT_GT(launch("prog", "x", work), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{"x"});
 }
@@ -223,7 +195,7 @@ TEST_F(ShellExecuteRun, OpensADocumentWithTheProgramItsExtensionIsAssociatedWith
     writeDocument(document);
 
     ASSERT_GT(launch("notes.REC", "ignored", scratch.path().string()), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{document});
     EXPECT_EQ(record->directory, canonicalScratch());
@@ -257,7 +229,7 @@ TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath
     fs::create_symlink(recorder, tools + "/xdg-open");
     EnvironmentOverride path{"PATH", tools};
     ASSERT_GT(launch(document, "", ""), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{document});
 }
