@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t smallestReservation = 16 * 1024;
+constexpr std::size_t smallestReservation = std::size_t{16} * 1024;
 constexpr int namingAttempts = 100;
 
 std::string directoryOf(const std::string& path)

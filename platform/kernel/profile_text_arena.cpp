@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t standardBlockSize = 64 * 1024;
+constexpr std::size_t standardBlockSize = std::size_t{64} * 1024;
 
 } // namespace
 
