@@ -57,7 +57,7 @@ e2e_cleanup() {
     local mount left
     end_processes "${E2E_PIDS[@]}"
     # The bus leads a process group of its own, with the services it started.
-    kill -TERM -- "-$E2E_BUS" 2>/dev/null || true
+    [ -z "${E2E_BUS:-}" ] || kill -TERM -- "-$E2E_BUS" 2>/dev/null || true
     mapfile -t left < <(e2e_processes)
     end_processes "${left[@]}"
     wait 2>/dev/null || true

@@ -1,5 +1,6 @@
 #include "tests/support/private_environment.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -10,7 +11,7 @@ PrivateEnvironment::PrivateEnvironment()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvane-test-home-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
-        std::abort();
+        throw std::system_error(errno, std::generic_category(), "cannot make the tests' private folder " + pattern);
     root_ = pattern;
     const auto folder = [this](const char* name) {
         const auto path = root_ / name;
