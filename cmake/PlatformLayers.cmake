@@ -14,12 +14,14 @@ set(PLATFORM_LAYER_shell user iconformat kernel host base)
 set(PLATFORM_LAYER_commdlg user gdi kernel base)
 set(PLATFORM_LAYER_help kernel host base)
 set(PLATFORM_LAYER_owl user base)
-# Program code sees the API modules and the class library, never the host or Qt.
+# Program code (and the developer tools) sees the API modules and the class library, never the
+# host or Qt.
 set(PROGRAM_LAYER owl commdlg help shell lzexpand user gdi resources kernel base)
 set(PLATFORM_LAYER_launcher ${PROGRAM_LAYER})
 set(PLATFORM_LAYER_installer ${PROGRAM_LAYER})
+set(PLATFORM_LAYER_tools ${PROGRAM_LAYER})
 set(PLATFORM_MODULES base host kernel iconformat resources gdi user lzexpand shell commdlg help owl)
-set(PROGRAMS launcher installer)
+set(PROGRAMS launcher installer tools)
 
 if(CMAKE_SCRIPT_MODE_FILE)
   return()
@@ -29,7 +31,8 @@ endif()
 file(GLOB_RECURSE layer_checked_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
   ${PROJECT_SOURCE_DIR}/launcher/*.h ${PROJECT_SOURCE_DIR}/launcher/*.cpp
-  ${PROJECT_SOURCE_DIR}/installer/*.h ${PROJECT_SOURCE_DIR}/installer/*.cpp)
+  ${PROJECT_SOURCE_DIR}/installer/*.h ${PROJECT_SOURCE_DIR}/installer/*.cpp
+  ${PROJECT_SOURCE_DIR}/tools/*.h ${PROJECT_SOURCE_DIR}/tools/*.cpp)
 set(LAYER_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)
 set(LAYER_CHECK_QT_HEADERS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_HEADERS})
 set(stamp ${CMAKE_BINARY_DIR}/layer_check.stamp)
