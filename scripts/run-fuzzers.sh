@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
-build=build-sanitize
+build="build-sanitize"
 source scripts/sanitizer-options.sh
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -1,21 +1,83 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds everything and runs every test (headless tests on
-# Qt's offscreen platform, end-to-end tests on a private Xvfb); then the checking build: the
-# headless tests built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short run of each fuzz target (scripts/run-fuzzers.sh runs them for longer).
-set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup-debian.sh
-# The sources must be formatted as .clang-format has them (scripts/check-format.sh).
-bash scripts/check-format.sh
-# A warning fails the build here (KELVANE_WERROR); the header check is part of the build.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WERROR=ON
-cmake --build build --parallel "$(nproc)"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+# Sets up a fresh Debian 12 machine, then runs every check in stages: the formatting check; the
+# build (warnings as errors, the header and layer checks) and every test (headless tests on Qt's
+# offscreen platform, end-to-end tests on a private Xvfb, the packaging tests); the checking
+# build, the headless tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# run of each fuzz target (scripts/run-fuzzers.sh runs them for longer); clang-tidy; shellcheck.
+# A stage that fails does not stop the later ones, except those that need what it made; at the
+# end each stage's result is listed, and the script fails if any stage did.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 2
 
-source scripts/sanitizer-options.sh
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DKELVANE_SANITIZE=ON -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCHMARKS=OFF -DKELVANE_WERROR=ON
-cmake --build build-sanitize --parallel "$(nproc)"
-ctest --test-dir build-sanitize -LE e2e --output-on-failure --parallel "$(nproc)" --timeout 300
-bash scripts/run-fuzzers.sh 20
+results=()
+failed=0
+# Runs one stage: stage NAME COMMAND...
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "=== $name"
+  if "$@"; then
+    results+=("passed   $name ($((SECONDS - start)) s)")
+    return 0
+  fi
+  results+=("FAILED   $name ($((SECONDS - start)) s)")
+  failed=1
+  return 1
+}
+skip() {
+  results+=("skipped  $1 ($2)")
+  failed=1
+}
+
+configure_and_build() {
+  # The tests and benchmarks are asked for: scripts/run-kelvane.sh configures build/ without.
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVANE_WERROR=ON \
+    -DKELVANE_BUILD_TESTS=ON -DKELVANE_BUILD_BENCHMARKS=ON &&
+    cmake --build build --parallel "$(nproc)"
+}
+
+sanitizer_build() {
+  # shellcheck source=scripts/sanitizer-options.sh
+  source scripts/sanitizer-options.sh
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DKELVANE_SANITIZE=ON -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCHMARKS=OFF -DKELVANE_WERROR=ON &&
+    cmake --build build-sanitize --parallel "$(nproc)"
+}
+
+sanitizer_tests() {
+  # shellcheck source=scripts/sanitizer-options.sh
+  source scripts/sanitizer-options.sh
+  ctest --test-dir build-sanitize -LE e2e --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+
+# Warnings and errors only: shellcheck's notes and style hints are matters of taste.
+shell_scripts() {
+  git ls-files -- 'scripts/*.sh' 'tests/e2e/*.sh' 'tests/packaging/*.sh' | xargs shellcheck -x --severity=warning
+}
+
+stage "packages" bash scripts/setup-debian.sh --tests
+# The sources must be formatted as .clang-format has them.
+stage "format" bash scripts/check-format.sh
+if stage "build" configure_and_build; then
+  stage "tests" ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+else
+  skip "tests" "the build failed"
+fi
+if stage "sanitizer build" sanitizer_build; then
+  stage "sanitizer tests" sanitizer_tests
+  stage "fuzzers" bash scripts/run-fuzzers.sh 20
+else
+  skip "sanitizer tests" "the sanitizer build failed"
+  skip "fuzzers" "the sanitizer build failed"
+fi
+# Needs the compile commands and generated headers of build/, made even when the build fails later.
+if [ -f build/compile_commands.json ]; then
+  stage "clang-tidy" bash scripts/run-clang-tidy.sh build
+else
+  skip "clang-tidy" "build/ was not configured"
+fi
+stage "shellcheck" shell_scripts
+
+echo "=== summary"
+printf '  %s\n' "${results[@]}"
+exit "$failed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the sanitizer build: every finding stops the program and fails
 # the run. The one leak suppressed is libfontconfig's own (tests/sanitizers/lsan.supp).
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -5,9 +5,9 @@
 #include "launcher/buttons/app_button.h"
 #include "launcher/shell/program_state.h"
 
-std::int16_t ButtonRecordIndex(HWND button)
+LONG ButtonRecordIndex(HWND button)
 {
-    std::int16_t index = 0;
+    LONG index = 0;
     for (; index < AppList->Count(); ++index) {
         const AppButton* candidate = AppListRecord(index)->Button;
         if (candidate && candidate->GetHandle() == button)

@@ -192,7 +192,7 @@ private:
         for (const auto& name : ListedSubdirectories(directory_)) {
             const int index = static_cast<int>(addString(dialog_, lst2, LB_ADDSTRING, name));
             SetListEntryGlyph(list, index, ListEntryGlyph::ClosedFolder, static_cast<int>(steps.size()));
-            directoryPaths_.push_back(parent + "/" + name);
+            directoryPaths_.push_back(std::string(parent).append("/").append(name));
         }
         SendMessage(list, LB_SETCURSEL, steps.size() - 1, 0);
     }

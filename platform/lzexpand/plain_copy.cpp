@@ -13,7 +13,7 @@ std::int64_t CopyPlainFile(int source, int destination)
 {
     if (::lseek(source, 0, SEEK_SET) != 0)
         return LZERROR_READ;
-    std::vector<char> block(64 * 1024);
+    std::vector<char> block(std::size_t{64} * 1024);
     std::int64_t copied = 0;
     for (;;) {
         const ssize_t count = ReadBlock(source, block.data(), block.size());

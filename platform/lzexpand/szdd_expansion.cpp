@@ -22,7 +22,7 @@ constexpr Signature qbasicSignature{'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1}
 // libmspack reads the compressed data a few kilobytes at a time and hands the expanded data
 // over one byte at a time, so both sides go through a block of this size: one system call per
 // block rather than one per read or per byte.
-constexpr std::size_t blockSize = 1024 * 1024;
+constexpr std::size_t blockSize = std::size_t{1024} * 1024;
 
 using Block = std::unique_ptr<unsigned char[]>;
 

@@ -24,7 +24,9 @@ constexpr std::uint32_t yellow = 0xFFFFFF00;
 
 class Picture {
 public:
-    Picture() : image_{iconSize, iconSize, std::vector<std::uint32_t>(iconSize * iconSize, 0)} {}
+    Picture() : image_{iconSize, iconSize, std::vector<std::uint32_t>(static_cast<std::size_t>(iconSize) * iconSize, 0)}
+    {
+    }
 
     void set(int x, int y, std::uint32_t colour)
     {

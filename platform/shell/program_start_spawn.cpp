@@ -20,14 +20,14 @@ extern char** environ;
 namespace platform {
 namespace {
 
-enum class FailedStep : int { none, fork, directory, exec };
+enum class FailedStep : int { None, Fork, Directory, Exec };
 
 // What the processes on the way to the program send back: the middle one the program's process
 // id once it has made it, the program's own process why it could not become the program. The
 // pipe closes unwritten by the latter when exec succeeds, because its writing end is
 // close-on-exec.
 struct StatusReport {
-    FailedStep step = FailedStep::none;
+    FailedStep step = FailedStep::None;
     int error = 0;
     pid_t pid = 0;
 };
@@ -40,10 +40,10 @@ UINT resultCode(StatusReport failure)
     if (error == EACCES || error == EPERM)
         return SE_ERR_ACCESSDENIED;
     switch (failure.step) {
-    case FailedStep::none:
-    case FailedStep::fork: return SE_ERR_OOM;
-    case FailedStep::directory: return SE_ERR_PNF;
-    case FailedStep::exec: return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
+    case FailedStep::None:
+    case FailedStep::Fork: return SE_ERR_OOM;
+    case FailedStep::Directory: return SE_ERR_PNF;
+    case FailedStep::Exec: return error == ENOENT || error == ENOTDIR ? SE_ERR_FNF : ERROR_BAD_FORMAT;
     }
     return ERROR_BAD_FORMAT;
 }
@@ -51,10 +51,10 @@ UINT resultCode(StatusReport failure)
 std::string subjectOf(FailedStep step, const std::string& path, const std::string& directory)
 {
     switch (step) {
-    case FailedStep::none:
-    case FailedStep::fork: return "fork";
-    case FailedStep::directory: return "working directory " + directory;
-    case FailedStep::exec: break;
+    case FailedStep::None:
+    case FailedStep::Fork: return "fork";
+    case FailedStep::Directory: return "working directory " + directory;
+    case FailedStep::Exec: break;
     }
     return path;
 }
@@ -105,9 +105,9 @@ void closeOthersOnExec()
     // The middle process ends at once; the program's parent becomes the system's reaper.
     const pid_t program = ::_Fork();
     if (program < 0)
-        reportFailure(fds.status, FailedStep::fork);
+        reportFailure(fds.status, FailedStep::Fork);
     if (program > 0) {
-        const StatusReport started{FailedStep::none, 0, program};
+        const StatusReport started{FailedStep::None, 0, program};
         [[maybe_unused]] const auto written = ::write(fds.status, &started, sizeof started);
         ::_exit(0);
     }
@@ -118,12 +118,12 @@ void closeOthersOnExec()
     char go = 0;
     while (::read(fds.go, &go, 1) < 0 && errno == EINTR) {}
     if (*directory != '\0' && ::chdir(directory) != 0)
-        reportFailure(fds.status, FailedStep::directory);
+        reportFailure(fds.status, FailedStep::Directory);
     ::dup2(fds.standardInput, STDIN_FILENO);
     closeOthersOnExec();
     resetSignals();
     ::execve(argv[0], argv, envp);
-    reportFailure(fds.status, FailedStep::exec);
+    reportFailure(fds.status, FailedStep::Exec);
 }
 
 void reap(pid_t child)
@@ -200,7 +200,7 @@ StartResult SpawnDetached(const std::string& path, const std::vector<std::string
     StatusReport report;
     if (ReadBlock(statusReader.get(), &report, sizeof report) != static_cast<ssize_t>(sizeof report))
         return {SE_ERR_OOM, "the process that was to start the program ended before it"};
-    if (report.step != FailedStep::none)
+    if (report.step != FailedStep::None)
         return {resultCode(report), FailureReason(subjectOf(report.step, path, directory), report.error)};
 
     if (sequence)

@@ -32,7 +32,7 @@ wait_until window_at 42x42 300 200 || fail "no refusing button"
 
 # A drag source for the given paths or URLs, in place of the one before; its window is put at
 # (450, 330).
-source_log= source_pid=
+source_log='' source_pid=''
 start_source() {
     if [ -n "$source_pid" ]; then
         kill "$source_pid"

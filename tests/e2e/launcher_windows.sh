@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after x_session.sh by the tests that drive the launcher: its windows found by their
 # geometry, the active window, and lines in the files it writes.
 

@@ -43,7 +43,7 @@ wait_active "$dialog"
 fill_field t "$title"
 screenshot "$artefacts/typed.png"
 xdotool key alt+a
-button=$(wait_for 'x == 10 && y == 10 && w == 42 && h == 42')
+wait_for 'x == 10 && y == 10 && w == 42 && h == 42' >/dev/null
 
 # Save Settings from the system menu, with the manager active.
 activate_manager "$dialog"

@@ -1,23 +1,85 @@
+# shellcheck shell=bash
 # Sourced by end-to-end tests: a private X server (Xvfb) with a window manager (openbox unless told),
-# a private home, and clean-up on exit. Sets DISPLAY, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR.
+# a private home, session bus and desktop folders, and clean-up on exit. Sets DISPLAY, HOME,
+# XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR, XDG_DATA_DIRS and
+# DBUS_SESSION_BUS_ADDRESS; no gvfs (GIO_USE_VFS=local, GVFS_DISABLE_FUSE=1), no desktop session.
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d /tmp/kelvane-e2e.XXXXXX)
 export HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/home/.config" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_DIRS="$E2E_WORK/share"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_DIRS"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset WINDIR QT_QPA_PLATFORM
-# No session bus unless a test starts its own: notifications never reach the desktop's.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_WORK/no-session-bus"
+# The system's data folder lends only the window managers' themes: no desktop entry, icon or
+# service of the machine's own shows through.
+ln -s /usr/share/themes "$XDG_DATA_DIRS/themes"
+export GIO_USE_VFS=local GVFS_DISABLE_FUSE=1
+unset WINDIR QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
+    DESKTOP_SESSION SESSION_MANAGER AT_SPI_BUS_ADDRESS
+# Every process the test starts inherits this mark, even one that leaves the test's process
+# group or session: the clean-up finds them all by it.
+export KELVANE_E2E_SESSION="$E2E_WORK"
 E2E_PIDS=()
 
+# Every live process that carries the mark, as process ids.
+e2e_processes() {
+    local file
+    env -u KELVANE_E2E_SESSION grep -lzxF "KELVANE_E2E_SESSION=$E2E_WORK" /proc/[0-9]*/environ 2>/dev/null |
+        while read -r file; do
+            file=${file#/proc/}
+            echo "${file%/environ}"
+        done
+}
+
+# Whether the process runs (a process that has ended but is not yet reaped does not).
+process_runs() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# Ends the given processes, by force after two seconds.
+end_processes() {
+    local pid running=("$@")
+    ((${#running[@]})) || return 0
+    kill "${running[@]}" 2>/dev/null || true
+    for _ in $(seq 20); do
+        running=()
+        for pid in "$@"; do process_runs "$pid" && running+=("$pid"); done
+        ((${#running[@]})) || return 0
+        sleep 0.1
+    done
+    kill -KILL "${running[@]}" 2>/dev/null || true
+}
+
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local mount left
+    end_processes "${E2E_PIDS[@]}"
+    # The bus leads a process group of its own, with the services it started.
+    [ -z "${E2E_BUS:-}" ] || kill -TERM -- "-$E2E_BUS" 2>/dev/null || true
+    mapfile -t left < <(e2e_processes)
+    end_processes "${left[@]}"
     wait 2>/dev/null || true
+    # A FUSE file system mounted under the test's folders (gvfs mounts one in the runtime folder)
+    # would keep them from being removed.
+    while read -r _ mount _; do
+        [[ $mount == "$E2E_WORK"/* ]] || continue
+        fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null ||
+            true
+    done </proc/self/mounts
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
+
+# The test's own session bus, led by setsid into a process group of its own.
+setsid dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" --print-address=3 \
+    3>"$E2E_WORK/bus-address" >"$E2E_WORK/bus.log" 2>&1 &
+E2E_BUS=$!
+for _ in $(seq 100); do [ -s "$E2E_WORK/bus-address" ] && break; sleep 0.05; done
+[ -s "$E2E_WORK/bus-address" ] || { echo "the session bus did not start: $(cat "$E2E_WORK/bus.log")" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
 
 # Starts Xvfb on a display the server picks itself (so parallel tests never share one) at the
 # given size (default 640x480), and a window manager on it (default openbox; also i3, icewm,
@@ -30,7 +92,8 @@ start_x() {
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
     [ -s "$display_file" ] || { echo "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")" >&2; return 1; }
-    export DISPLAY=":$(head -n 1 "$display_file")"
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; return 1; }
     start_window_manager "$manager"
@@ -57,12 +120,10 @@ start_window_manager() {
         ;;
     icewm) icewm >"$log" 2>&1 & ;;
     fluxbox) fluxbox >"$log" 2>&1 & ;;
-    # xfwm4 reads its settings from xfconf, over a session bus of its own.
-    xfwm4) dbus-run-session xfwm4 --compositor=off >"$log" 2>&1 & ;;
-    # mutter as an X11 window manager (a compositing one), with a session bus of its own and
-    # local files only, so that no virtual file system daemon mounts itself in the test's runtime
-    # directory.
-    mutter) GIO_USE_VFS=local GVFS_DISABLE_FUSE=1 dbus-run-session mutter --x11 --replace --sm-disable >"$log" 2>&1 & ;;
+    # xfwm4 reads its settings from xfconf, which the session bus starts.
+    xfwm4) xfwm4 --compositor=off >"$log" 2>&1 & ;;
+    # mutter as an X11 window manager (a compositing one).
+    mutter) mutter --x11 --replace --sm-disable >"$log" 2>&1 & ;;
     *) echo "unknown window manager $1" >&2; return 1 ;;
     esac
     E2E_PIDS+=($!)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes kelvane_VERSION_ARCH.deb: package kelvane at the project's version, its
-# library dependencies found by dpkg-shlibdeps, every file under /usr, no lintian errors. It is
+# library dependencies found by dpkg-shlibdeps, every file under /usr, no lintian errors or
+# warnings, the copyright file machine-readable and granting the MIT licence. It is
 # unpacked into a scratch root with dpkg -x (installing it for real would change the machine
 # running the tests), and both programs answer --version from there.
 # Usage: debian_package.sh BUILD_DIR VERSION
@@ -29,8 +30,13 @@ done
 awk '{ print $2 }' "$WORK/contents" | grep -v '^root/root$' && fail "files not owned by root"
 
 lintian "$package" >"$WORK/lintian.log" 2>&1 || true
-grep '^E:' "$WORK/lintian.log" && fail "lintian reports errors"
+grep -E '^(E|W):' "$WORK/lintian.log" && fail "lintian reports errors or warnings"
 
 dpkg -x "$package" "$WORK/root"
+# The copyright file in Debian's machine-readable format, granting the MIT (Expat) licence.
+copyright="$WORK/root/usr/share/doc/kelvane/copyright"
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx "License: Expat" "$copyright" || fail "the copyright file names no MIT (Expat) licence"
 check_versions "$WORK/root/usr/bin" "$version"
 echo "debian package: ok"

@@ -1,13 +1,15 @@
 // Runs every test of one test program headless, on Qt's offscreen platform unless told otherwise,
-// and away from the desktop's session bus: a notification of a failed start goes nowhere.
+// in an environment of its own (tests/support/private_environment.h).
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_environment.h"
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 1);
+    const test::PrivateEnvironment environment;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 #include "platform/host/window_surface.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
+#include "platform/user/controls/prefix_search.h"
 #include "platform/user/controls/text_messages.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/messages.h"
@@ -61,25 +62,6 @@ LRESULT create(HWND window, const CREATESTRUCT& create)
     return 0;
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-// CB_FINDSTRING: the first entry after start (from the top for -1) that begins with the text,
-// going round to start itself.
-int findPrefix(const host::HostComboBox& box, int start, std::string_view prefix)
-{
-    const int count = box.count();
-    const int first = start < 0 || start >= count ? 0 : start + 1;
-    for (int k = 0; k < count; ++k) {
-        const int index = (first + k) % count;
-        if (startsWithIgnoringCase(box.item(index), prefix))
-            return index;
-    }
-    return CB_ERR;
-}
-
 bool inList(const host::HostComboBox& box, int index) { return index >= 0 && index < box.count(); }
 
 LRESULT setSelection(host::HostComboBox& box, int index)
@@ -126,9 +108,9 @@ LRESULT listMessage(HWND window, ComboBoxState& state, UINT message, WPARAM wPar
         std::strcpy(reinterpret_cast<LPSTR>(lParam), box.item(index).c_str());
         return static_cast<LRESULT>(box.item(index).size());
     case CB_GETLBTEXTLEN: return inList(box, index) ? static_cast<LRESULT>(box.item(index).size()) : CB_ERR;
-    case CB_FINDSTRING: return lParam ? findPrefix(box, index, TextIn(lParam)) : CB_ERR;
+    case CB_FINDSTRING: return lParam ? FindEntryWithPrefix(box, index, TextIn(lParam)).value_or(CB_ERR) : CB_ERR;
     case CB_SELECTSTRING: {
-        const int found = lParam ? findPrefix(box, index, TextIn(lParam)) : CB_ERR;
+        const int found = lParam ? FindEntryWithPrefix(box, index, TextIn(lParam)).value_or(CB_ERR) : CB_ERR;
         if (found != CB_ERR)
             box.select(found);
         return found;

@@ -11,6 +11,7 @@
 #include "platform/host/window_surface.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"
+#include "platform/user/controls/prefix_search.h"
 #include "platform/user/controls/text_messages.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
@@ -53,25 +54,6 @@ int sortedPosition(const host::HostListBox& list, std::string_view text)
     return position;
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-// LB_FINDSTRING: the first entry after start (from the top for -1) that begins with the text,
-// going round to start itself.
-int findPrefix(const host::HostListBox& list, int start, std::string_view prefix)
-{
-    const int count = list.count();
-    const int first = start < 0 || start >= count ? 0 : start + 1;
-    for (int k = 0; k < count; ++k) {
-        const int index = (first + k) % count;
-        if (startsWithIgnoringCase(list.item(index), prefix))
-            return index;
-    }
-    return LB_ERR;
-}
-
 LRESULT listMessage(HWND window, host::HostListBox& list, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const int index = SignedWord(wParam);
@@ -99,9 +81,9 @@ LRESULT listMessage(HWND window, host::HostListBox& list, UINT message, WPARAM w
         std::strcpy(reinterpret_cast<LPSTR>(lParam), list.item(index).c_str());
         return static_cast<LRESULT>(list.item(index).size());
     case LB_GETTEXTLEN: return inList(list, index) ? static_cast<LRESULT>(list.item(index).size()) : LB_ERR;
-    case LB_FINDSTRING: return lParam ? findPrefix(list, index, TextIn(lParam)) : LB_ERR;
+    case LB_FINDSTRING: return lParam ? FindEntryWithPrefix(list, index, TextIn(lParam)).value_or(LB_ERR) : LB_ERR;
     case LB_SELECTSTRING: {
-        const int found = lParam ? findPrefix(list, index, TextIn(lParam)) : LB_ERR;
+        const int found = lParam ? FindEntryWithPrefix(list, index, TextIn(lParam)).value_or(LB_ERR) : LB_ERR;
         if (found != LB_ERR)
             list.select(found);
         return found;

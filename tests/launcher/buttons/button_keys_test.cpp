@@ -73,6 +73,16 @@ TEST_F(ButtonKeys, TheLookupFindsTheFirstRecordWithTheButtonAndTheCountWhenNone)
     EXPECT_EQ(ButtonRecordIndex(host), 3);
 }
 
+// An index past the range of 16 bits once wrapped round to a negative one, whose record is none.
+TEST_F(ButtonKeys, TheLookupSearchesAListOfMoreThan32767Records)
+{
+    for (int index = 0; index < 32768; ++index)
+        AddRecordWithoutButton("No button");
+    const AppData& last = AddRecord("Last", 10, 10);
+    EXPECT_EQ(ButtonRecordIndex(ButtonOf(last)), 32768);
+    EXPECT_EQ(ButtonRecordIndex(host), 32769);
+}
+
 TEST_F(ButtonKeys, ButtonOutsideTheListTabsToTheFirstAndShiftTabsToTheLast)
 {
     const HWND a = ButtonOf(AddRecord("A", 10, 10));

@@ -3,7 +3,6 @@
 // noticed under the button's title; and a real start of a program.
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "platform/user/messages.h"
 #include "tests/launcher/buttons/button_fixture.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/launch_record.h"
 
 namespace {
 
@@ -173,17 +173,6 @@ TEST_F(ButtonLaunch, AButtonWithoutARecordStartsNothing)
 // Starts of the recording test program, which writes down its arguments and directory.
 class ButtonRealLaunch : public test::ButtonTest {
 protected:
-    Arguments awaitRecord() const
-    {
-        for (int attempt = 0; attempt < 1000 && !std::filesystem::exists(recordFile); ++attempt)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Arguments fields;
-        const std::string text = ReadTextFile(recordFile);
-        for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-            fields.push_back(text.substr(start, end - start));
-        return fields;
-    }
-
     ScratchDirectory scratch;
     const std::string recordFile = scratch / "record";
     EnvironmentOverride recordTo{"RECORD_LAUNCH_FILE", recordFile};
@@ -196,10 +185,10 @@ TEST_F(ButtonRealLaunch, TheProgramGetsItsParametersLiterallyAndRunsInTheWorking
     CopyToField(app.WorkDir, scratch.path().string());
     SendMessage(ButtonOf(app), WM_KEYDOWN, VK_RETURN, 1);
 
-    const Arguments fields = awaitRecord();
-    ASSERT_GE(fields.size(), 4u) << "the program did not start";
-    EXPECT_EQ(fields[0], std::filesystem::canonical(scratch.path()).string());
-    EXPECT_EQ(Arguments(fields.begin() + 4, fields.end()), (Arguments{"a b", "$HOME;echo", "*.txt", "|", "c d"}));
+    const auto record = test::AwaitLaunchRecord(recordFile);
+    ASSERT_TRUE(record.has_value()) << "the program did not start";
+    EXPECT_EQ(record->directory, std::filesystem::canonical(scratch.path()).string());
+    EXPECT_EQ(record->arguments, (Arguments{"a b", "$HOME;echo", "*.txt", "|", "c d"}));
 }
 
 } // namespace

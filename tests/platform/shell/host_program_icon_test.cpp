@@ -1,6 +1,6 @@
 // ExtractIcon on host programs, which carry no icons: the desktop's icon for them comes from
-// their desktop entry or from the icon theme by their name. The theme icon used is one that
-// ImageMagick (a set-up package) installs into the hicolor theme.
+// their desktop entry or from the icon theme by their name. The theme icon used is the one of the
+// tests' own icon theme (fixtures/xdg-data, the only data folder a test sees).
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string themedName = "display-im6.q16";
+const std::string themedName = "themed-sample";
 const std::string picture = (fs::path(TEST_SOURCE_DIR) / "fixtures" / "icons" / "picture.png").string();
 
 std::uintptr_t IconCount(const std::string& file)

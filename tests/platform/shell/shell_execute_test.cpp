@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "platform/shell/start_failure_report.h"
 #include "platform/shell/start_origin.h"
 #include "tests/platform/kernel/scratch_directory.h"
+#include "tests/support/launch_record.h"
 
 namespace {
 
@@ -100,62 +100,11 @@ TEST_F(ShellExecuteRequest, AFailedStartWritesOneLineToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// The desktop's notice of a failed start: under the origin's title and for its window when the
-// start has one, else under the command line.
-TEST_F(ShellExecuteRequest, AFailedStartIsNoticedUnderItsOriginsTitle)
-{
-    std::vector<platform::FailedStartNotice> notices;
-    const auto noticeRecorder = platform::failedStartNoticeSeam().replace(
-        [&](const platform::FailedStartNotice& notice) { notices.push_back(notice); });
-    answer = SE_ERR_FNF;
-    testing::internal::CaptureStderr();
-    launch("/opt/my app/run", "-v", "");
-    {
-        const platform::StartOrigin origin(reinterpret_cast<HWND>(0x1234), "My App");
-        launch("/opt/my app/run", "-v", "");
-    }
-    answer = platform::programStartSucceeded;
-    launch("/opt/my app/run", "-v", "");
-    testing::internal::GetCapturedStderr();
-
-    const std::vector<platform::FailedStartNotice> expected{
-        {nullptr, "\"/opt/my app/run\" -v", "why"},
-        {reinterpret_cast<HWND>(0x1234), "My App", "why"},
-    };
-    EXPECT_EQ(notices, expected);
-}
-
-// What a started program recorded about itself.
-struct LaunchRecord {
-    std::string directory;
-    pid_t parent = 0;
-    pid_t session = 0;
-    std::string standardInput;
-    Arguments arguments;
-};
-
 // Real starts of the recording test program, with the Windows directory and the record in a
 // scratch directory.
 class ShellExecuteRun : public testing::Test {
 protected:
     ShellExecuteRun() { fs::create_directories(windowsDirectory); }
-
-    // Waits for the started program's record; the limit only keeps a broken start from hanging.
-    std::optional<LaunchRecord> awaitRecord() const
-    {
-        for (int attempt = 0; attempt < 1000 && !fs::exists(recordFile); ++attempt)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!fs::exists(recordFile))
-            return std::nullopt;
-        Arguments fields;
-        const auto text = ReadTextFile(recordFile);
-        for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-            fields.push_back(text.substr(start, end - start));
-        if (fields.size() < 4)
-            return std::nullopt;
-        return LaunchRecord{fields[0], std::stoi(fields[1]), std::stoi(fields[2]), fields[3],
-            Arguments(fields.begin() + 4, fields.end())};
-    }
 
     std::string canonicalScratch() const { return fs::canonical(scratch.path()).string(); }
 
@@ -178,7 +127,7 @@ TEST_F(ShellExecuteRun, StartsTheProgramDetachedWithLiteralArgumentsInItsDirecto
     const auto code = launch(recorder, R"("a b" 'c d' $HOME *.txt ; | > e\ f)", scratch.path().string());
     ASSERT_GT(code, 32U);
 
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, (Arguments{"a b", "c d", "$HOME", "*.txt", ";", "|", ">", "e f"}));
     EXPECT_EQ(record->directory, canonicalScratch());
@@ -243,7 +192,7 @@ TEST_F(ShellExecuteRun, TheProgramKeepsNothingOfTheCaller)
 TEST_F(ShellExecuteRun, RunsInTheCallersDirectoryWhenGivenNone)
 {
     ASSERT_GT(launch(recorder, "", ""), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->directory, fs::current_path().string());
     EXPECT_TRUE(record->arguments.empty());
@@ -266,7 +215,7 @@ TEST_F(ShellExecuteRun, ABareProgramNameStartsFromPathAndAWorkingDirectoryProgra
     const EnvironmentOverride path{"PATH", tools};
 
     ASSERT_GT(launch("prog", "x", work), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{"x"});
     EXPECT_EQ(record->directory, fs::canonical(work).string());
@@ -283,7 +232,7 @@ TEST_F(ShellExecuteRun, ABareProgramNameStartsFromPathAndAWorkingDirectoryProgra
     EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with(
         ": local: not found on PATH; the program of that name in the working directory starts as ./local\n"));
     ASSERT_GT(launch("./local", "y", work), 32U);
-    const auto local = awaitRecord();
+    const auto local = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(local.has_value());
     EXPECT_EQ(local->arguments, Arguments{"y"});
     EXPECT_FALSE(fs::exists(impostorRan));
@@ -334,7 +283,7 @@ TEST_F(ShellExecuteRun, OpensADocumentWithTheProgramItsExtensionIsAssociatedWith
     EXPECT_EQ(launch("notes.rec", "", scratch.path().string()), SE_ERR_FNF) << "a document matched in another case";
     testing::internal::GetCapturedStderr();
     ASSERT_GT(launch("notes.REC", "ignored", scratch.path().string()), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{document});
     EXPECT_EQ(record->directory, canonicalScratch());
@@ -368,7 +317,7 @@ TEST_F(ShellExecuteRun, OpensAnUnassociatedDocumentWithTheDesktopsOpenerFromPath
     fs::create_symlink(recorder, tools + "/xdg-open");
     EnvironmentOverride path{"PATH", tools};
     ASSERT_GT(launch(document, "", ""), 32U);
-    const auto record = awaitRecord();
+    const auto record = test::AwaitLaunchRecord(recordFile);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->arguments, Arguments{document});
 }
