@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 
+#include "platform/host/accessibility.h"
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"
 #include "platform/host/toolkit_start.h"
@@ -49,6 +50,7 @@ void EnsureApplication()
     application->setQuitOnLastWindowClosed(false);
     ApplyClassicLook(*application);
     InstallInputFilter(*application);
+    InstallAccessibility();
 }
 
 void WaitForEvents()
