@@ -29,8 +29,9 @@ struct WindowRecord {
     HWND owner = nullptr;  // top-level windows only
     std::vector<HWND> children; // in creation order, which is also the tab order of a dialog
     std::string text;
-    std::string desktopName;           // what the desktop calls the window when not its text (SetDesktopName)
-    std::string accessibleDescription; // what a screen reader tells beyond the name (SetAccessibleDescription)
+    std::string desktopName; // what the desktop calls the window when not its text (SetDesktopName)
+    // What a screen reader tells beyond the window's name (SetAccessibleDescription).
+    std::string accessibleDescription;
     int id = 0;
     HMENU systemMenu = nullptr;
     bool visible = false;
