@@ -14,6 +14,9 @@ packages=(
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 imagemagick mscompress icoutils
   # end-to-end runs on a real X server
   xvfb openbox xdotool x11-utils x11-apps xauth fonts-dejavu-core
+  # the accessibility end-to-end test: a session bus, the desktop's accessibility bus and its
+  # Python client, and gdbus to switch accessibility on
+  dbus at-spi2-core python3-pyatspi libglib2.0-bin
   # reading a field back through the clipboard
   xclip
   # keys of their own for the letters beyond ASCII that the tests type

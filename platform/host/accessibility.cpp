@@ -130,6 +130,9 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        // A control's holder leaves its name to the widget it holds.
+        if (hostedWidgetOf(widget()))
+            return QString();
         const AccessibleWindow window = description();
         switch (kind) {
         case QAccessible::Name: return ToHostText(window.name);
@@ -153,13 +156,12 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         auto found = QAccessibleWidget::relations(match);
+        if (hostedWidgetOf(widget()))
+            return found;
         const AccessibleWindow window = description();
         if ((match & QAccessible::Labelled) && window.labelFor)
             if (auto* target = relationTarget(window.labelFor))
                 found.append({target, QAccessible::Labelled});
-        if ((match & QAccessible::Label) && window.labelledBy)
-            if (auto* label = relationTarget(window.labelledBy))
-                found.append({label, QAccessible::Label});
         return found;
     }
 
@@ -281,9 +283,15 @@ void InstallAccessibility() { QAccessible::installFactory(&accessibleFor); }
 
 void DescribeHostedControl(WindowSurface& surface, const std::string& name, const std::string& description)
 {
-    if (QWidget* hosted = hostedWidgetOf(surface.widget())) {
-        hosted->setAccessibleName(ToHostText(name));
-        hosted->setAccessibleDescription(ToHostText(description));
+    QWidget* hosted = hostedWidgetOf(surface.widget());
+    if (!hosted)
+        return;
+    hosted->setAccessibleName(ToHostText(name));
+    hosted->setAccessibleDescription(ToHostText(description));
+    // The edit field of a combo box has the focus while the box has it: it goes by the same name.
+    if (auto* combo = qobject_cast<QComboBox*>(hosted); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(ToHostText(name));
+        combo->lineEdit()->setAccessibleDescription(ToHostText(description));
     }
 }
 

@@ -107,9 +107,16 @@ std::string shortcutOf(const WindowRecord& record)
     return mnemonic ? std::string("Alt+") + AsciiUpper(mnemonic) : std::string();
 }
 
+bool shownOnDesktop(const WindowRecord& record) { return record.surface && record.surface->isShownOnHost(); }
+
 void describeTopLevel(const WindowRecord& record, AccessibleWindow& window)
 {
     window.name = DesktopNameOf(record);
+    if (!shownOnDesktop(record)) {
+        // Not on the desktop at all (the launcher's hidden main window): nothing to press.
+        window.role = AccessibleRole::Window;
+        return;
+    }
     if (record.minimized) {
         // A desktop icon: a double-click or Enter brings the window back.
         window.role = AccessibleRole::PushButton;
@@ -124,10 +131,10 @@ void describeTopLevel(const WindowRecord& record, AccessibleWindow& window)
     switch (WindowRoleOf(record)) {
     case host::WindowRole::Dialog: window.role = AccessibleRole::Dialog; return;
     case host::WindowRole::DesktopObject: {
-        // A captionless pop-up on the desktop is a button; one that a desktop object owns is its
-        // tip (a button's title pop-up).
+        // A captionless pop-up on the desktop is a button; one that a desktop object on the
+        // desktop owns is its tip (a button's title pop-up).
         const auto* owner = FindWindowRecord(record.owner);
-        if (owner && owner->visible && WindowRoleOf(*owner) == host::WindowRole::DesktopObject) {
+        if (owner && shownOnDesktop(*owner) && WindowRoleOf(*owner) == host::WindowRole::DesktopObject) {
             window.role = AccessibleRole::ToolTip;
             return;
         }
@@ -149,6 +156,9 @@ void describeChild(const WindowRecord& record, AccessibleWindow& window)
             window.shortcut = shortcutOf(record);
             if (const auto* control = labelledBy(record))
                 window.labelFor = control->handle;
+        } else if ((record.style & SS_TYPEMASK) == SS_ICON) {
+            // Its text names the icon resource, which tells a reader nothing.
+            window.role = AccessibleRole::Graphic;
         } else if (!record.text.empty()) {
             // A picture that says what it shows in its text.
             window.role = AccessibleRole::Graphic;

@@ -48,3 +48,6 @@ endforeach()
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
   ${PROJECT_SOURCE_DIR}/platform/commdlg/resources/commdlg.rc)
+
+# What a screen reader reads and the focus it follows, over a private accessibility bus.
+add_e2e_test(accessibility accessibility.sh $<TARGET_FILE:kelvane> $<TARGET_FILE:ardwick>)
