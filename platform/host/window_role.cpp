@@ -88,12 +88,14 @@ void ApplyWindowRole(QWidget& widget, WindowRole role)
     if (!e || !widget.isWindow())
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
-    const bool desktopObject = role == WindowRole::DesktopObject;
+    const bool desktopObject = IsDesktopObject(role);
 
     xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_NORMAL;
-    if (desktopObject)
+    if (role == WindowRole::DesktopObject)
         type = e->_NET_WM_WINDOW_TYPE_UTILITY; // floated by tiling managers, kept out of the way by the others
-    else if (role == WindowRole::Dialog)
+    else if (role == WindowRole::DesktopIcon || role == WindowRole::Dialog)
+        // Floated too; switchers pass over utility windows but take dialogs, whatever their
+        // place in task lists.
         type = e->_NET_WM_WINDOW_TYPE_DIALOG;
     xcb_ewmh_set_wm_window_type(e, window, 1, &type);
     if (desktopObject)

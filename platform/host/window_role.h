@@ -10,7 +10,14 @@ enum class WindowRole {
     Normal,        // an application window: on the current workspace, in task lists
     Dialog,        // a dialog box: as Normal, and floated by tiling managers
     DesktopObject, // part of the desktop: on every workspace, in no task list or pager, never tiled
+    DesktopIcon,   // a minimised window's desktop icon: a desktop object that the window switcher
+                   // (Alt+Tab) still reaches, so that the keyboard finds it from other programs
 };
+
+constexpr bool IsDesktopObject(WindowRole role)
+{
+    return role == WindowRole::DesktopObject || role == WindowRole::DesktopIcon;
+}
 
 // Whether desktop objects are kept away from the running window manager altogether (override
 // redirect): a manager that would resize or tile them whatever their hints say.

@@ -143,7 +143,7 @@ void WindowSurface::setRole(WindowRole role)
     if (!widget_->isWindow() || widget_->role == role)
         return;
     widget_->role = role;
-    const bool bypass = role == WindowRole::DesktopObject && DesktopObjectsBypassManager();
+    const bool bypass = IsDesktopObject(role) && DesktopObjectsBypassManager();
     const bool shown = !widget_->isHidden();
     widget_->movingItself = true;
     if (bypass != widget_->bypassesManager) {

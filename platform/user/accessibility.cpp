@@ -130,11 +130,12 @@ void describeTopLevel(const WindowRecord& record, AccessibleWindow& window)
     }
     switch (WindowRoleOf(record)) {
     case host::WindowRole::Dialog: window.role = AccessibleRole::Dialog; return;
+    case host::WindowRole::DesktopIcon:
     case host::WindowRole::DesktopObject: {
         // A captionless pop-up on the desktop is a button; one that a desktop object on the
         // desktop owns is its tip (a button's title pop-up).
         const auto* owner = FindWindowRecord(record.owner);
-        if (owner && shownOnDesktop(*owner) && WindowRoleOf(*owner) == host::WindowRole::DesktopObject) {
+        if (owner && shownOnDesktop(*owner) && host::IsDesktopObject(WindowRoleOf(*owner))) {
             window.role = AccessibleRole::ToolTip;
             return;
         }

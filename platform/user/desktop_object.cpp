@@ -23,7 +23,7 @@ bool isDialog(const WindowRecord& record)
 host::WindowRole WindowRoleOf(const WindowRecord& record)
 {
     if (record.minimized)
-        return host::WindowRole::DesktopObject;
+        return host::WindowRole::DesktopIcon;
     // Open menus keep clear of the window manager on their own.
     if (record.windowClass && record.windowClass->name == MenuClassName)
         return host::WindowRole::Normal;
@@ -33,7 +33,7 @@ host::WindowRole WindowRoleOf(const WindowRecord& record)
     if (!captionlessPopup)
         return host::WindowRole::Normal;
     const auto* owner = FindWindowRecord(record.owner);
-    if (!owner || !owner->visible || WindowRoleOf(*owner) == host::WindowRole::DesktopObject)
+    if (!owner || !owner->visible || host::IsDesktopObject(WindowRoleOf(*owner)))
         return host::WindowRole::DesktopObject;
     return host::WindowRole::Normal;
 }
