@@ -1,5 +1,6 @@
 #include "platform/host/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +9,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/host/controls/classic_check_box.h"
 #include "platform/host/controls/classic_combo_box.h"
+#include "platform/host/controls/classic_line_edit.h"
+#include "platform/host/controls/classic_push_button.h"
 #include "platform/host/host_text.h"
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"
@@ -62,6 +66,23 @@ QAccessibleInterface* relationTarget(HWND window)
         return nullptr;
     QWidget* hosted = hostedWidgetOf(surface->widget());
     return QAccessible::queryAccessibleInterface(hosted ? hosted : surface->widget());
+}
+
+// A control widget's label, as the platform relates it to the control's window.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelRelation(QWidget* control)
+{
+    if (const auto* surface = SurfaceOf(control))
+        if (auto* label = relationTarget(describe(surface).labelledBy))
+            return {{label, QAccessible::Label}};
+    return {};
+}
+
+// The toolkit never moves the focus to a control by itself (the platform does), so its policy
+// says no focus; a reader is told what the platform's keyboard interface does.
+void markFocusable(QAccessible::State& state, const QWidget* control)
+{
+    state.focusable = control->isEnabled();
+    state.focused = control->hasFocus();
 }
 
 // One part the platform draws inside a window; it reads its window's description when asked,
@@ -219,8 +240,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        state.focused = combo()->hasFocus() || (combo()->lineEdit() && combo()->lineEdit()->hasFocus());
+        markFocusable(state, combo());
+        state.focused = state.focused || (combo()->lineEdit() && combo()->lineEdit()->hasFocus());
         state.editable = combo()->isEditable();
         state.expandable = true;
         state.expanded = combo()->view()->isVisible();
@@ -231,9 +252,7 @@ public:
     {
         auto found = QAccessibleWidget::relations(match);
         if (match & QAccessible::Label)
-            if (const auto* surface = SurfaceOf(combo()))
-                if (auto* label = relationTarget(describe(surface).labelledBy))
-                    found.append({label, QAccessible::Label});
+            found += labelRelation(combo());
         return found;
     }
 
@@ -263,12 +282,154 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A push button or check box: named by its text without the mnemonic mark, which is its access key.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, button->isCheckable() ? QAccessible::CheckBox : QAccessible::PushButton)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return button()->accessibleName().isEmpty() ? withoutMnemonicMark(button()->text())
+                                                        : button()->accessibleName();
+        case QAccessible::Accelerator: {
+            const int mark = mnemonicMark(button()->text());
+            return mark < 0 ? QString() : QStringLiteral("Alt+") + button()->text().at(mark + 1).toUpper();
+        }
+        default: return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        markFocusable(state, button());
+        state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        if (const auto* push = qobject_cast<const QPushButton*>(button()))
+            state.defaultButton = push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {button()->isCheckable() ? toggleAction() : pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (button()->isEnabled() && (action == pressAction() || action == toggleAction()))
+            button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+    // Where the "&" that marks the mnemonic stands ("&&" is a plain "&"), or -1.
+    static int mnemonicMark(const QString& text)
+    {
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != u'&')
+                continue;
+            if (text.at(i + 1) != u'&')
+                return i;
+            ++i;
+        }
+        return -1;
+    }
+    static QString withoutMnemonicMark(QString text)
+    {
+        for (int i = 0; i < text.size(); ++i)
+            if (text.at(i) == u'&')
+                text.remove(i, 1);
+        return text;
+    }
+};
+
+// A single-line edit field: named by its label and labelled by it, its text readable. A reader does
+// not edit it: what the user types reaches the program as typing, and nothing else does.
+class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name: return edit()->accessibleName();
+        case QAccessible::Description: return edit()->accessibleDescription();
+        case QAccessible::Value: return edit()->text();
+        default: return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        markFocusable(state, edit());
+        state.editable = !edit()->isReadOnly();
+        state.readOnly = edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            found += labelRelation(edit());
+        return found;
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + edit()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* surface = dynamic_cast<SurfaceWidget*>(object))
         return new SurfaceAccessible(surface);
     if (auto* combo = dynamic_cast<ClassicComboBox*>(object))
         return new ComboBoxAccessible(combo);
+    if (auto* edit = dynamic_cast<ClassicLineEdit*>(object))
+        return new LineEditAccessible(edit);
+    if (dynamic_cast<ClassicPushButton*>(object) || dynamic_cast<ClassicCheckBox*>(object))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     return nullptr;
 }
 

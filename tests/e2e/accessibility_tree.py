@@ -89,6 +89,11 @@ def expect_labelled(root, role, label_text):
     targets = related(label, pyatspi.RELATION_LABEL_FOR)
     if not targets or targets[0].getRole() != role or targets[0].name != label_text:
         fail(f"label '{label_text}' labels {[describe(t) for t in targets]}")
+    back = related(targets[0], pyatspi.RELATION_LABELLED_BY)
+    if [describe(t) for t in back] != [describe(label)]:
+        fail(f"{describe(targets[0])} is labelled by {[describe(t) for t in back]}")
+    if "focusable" not in states(targets[0]):
+        fail(f"{describe(targets[0])} is not focusable")
     return targets[0]
 
 
@@ -129,9 +134,7 @@ def check_launcher(pid):
 
     # The manager: a dialog named by its caption, its labels read, its controls named by them.
     manager = find(app, pyatspi.ROLE_DIALOG, "Kelvane v2.0")
-    program = expect_labelled(manager, pyatspi.ROLE_COMBO_BOX, "Program:")
-    if [describe(label) for label in related(program, pyatspi.RELATION_LABELLED_BY)] != ["label 'Program:'"]:
-        fail("the program field is not labelled by its label")
+    expect_labelled(manager, pyatspi.ROLE_COMBO_BOX, "Program:")
     for label in ("Working Directory:", "Title:"):
         expect_labelled(manager, pyatspi.ROLE_TEXT, label)
     for label in ("Icon:", "X =", "Y =", "100"):

@@ -114,12 +114,12 @@ TEST_F(Accessibility, TheManagerIsADialogWhoseLabelsNameTheirControls)
         QAccessibleInterface* control = Find(root, c.role, c.label);
         ASSERT_NE(control, nullptr) << c.label << ": the control is named by its label";
         EXPECT_EQ(Related(label, QAccessible::Labelled), control) << c.label;
+        EXPECT_EQ(Related(control, QAccessible::Label), label) << c.label;
+        EXPECT_TRUE(control->state().focusable) << c.label;
         EXPECT_EQ(label->text(QAccessible::Accelerator).isEmpty(), false) << c.label;
     }
-    // The combo box's label is related both ways; its list is its child.
-    QAccessibleInterface* program = Find(root, QAccessible::ComboBox, "Program:");
-    EXPECT_EQ(NameOf(Related(program, QAccessible::Label)), "Program:");
-    EXPECT_EQ(program->child(0)->role(), QAccessible::List);
+    // The combo box's list is its child.
+    EXPECT_EQ(Find(root, QAccessible::ComboBox, "Program:")->child(0)->role(), QAccessible::List);
 
     // Labels without a control after them are read as they are; a label named by itself stays so.
     for (const char* text : {"Icon:", "X =", "Y ="})
@@ -130,7 +130,11 @@ TEST_F(Accessibility, TheManagerIsADialogWhoseLabelsNameTheirControls)
     QAccessibleInterface* done = Find(root, QAccessible::PushButton, "Done");
     ASSERT_NE(done, nullptr);
     EXPECT_TRUE(done->state().defaultButton);
-    EXPECT_FALSE(Find(root, QAccessible::PushButton, "Add")->state().defaultButton);
+    EXPECT_TRUE(done->state().focusable);
+    QAccessibleInterface* add = Find(root, QAccessible::PushButton, "Add");
+    ASSERT_NE(add, nullptr) << "named without its mnemonic mark";
+    EXPECT_FALSE(add->state().defaultButton);
+    EXPECT_EQ(add->text(QAccessible::Accelerator).toStdString(), "Alt+A");
     EXPECT_NE(Find(root, QAccessible::CheckBox, "Application Accepts Dropped Files"), nullptr);
 
     // A value written into a label is read, and its change is told.
