@@ -37,7 +37,6 @@ QAccessible::Role toolkitRole(AccessibleRole role)
     case AccessibleRole::Dialog: return QAccessible::Dialog;
     case AccessibleRole::Alert: return QAccessible::AlertMessage;
     case AccessibleRole::PushButton: return QAccessible::PushButton;
-    case AccessibleRole::CheckBox: return QAccessible::CheckBox;
     case AccessibleRole::Label: return QAccessible::StaticText;
     case AccessibleRole::Graphic: return QAccessible::Graphic;
     case AccessibleRole::ToolTip: return QAccessible::ToolTip;
@@ -169,7 +168,6 @@ public:
         const AccessibleWindow window = description();
         state.focusable = window.focusable;
         state.focused = window.focused;
-        state.defaultButton = window.isDefault;
         state.disabled = !window.enabled;
         return state;
     }
@@ -196,6 +194,7 @@ public:
         const int part = index - windows;
         if (part < 0 || part >= partCount())
             return nullptr;
+        // The toolkit's cache owns the parts' interfaces; this one deletes them when it goes.
         while (static_cast<int>(partIds_.size()) <= part) {
             auto* surface = static_cast<SurfaceWidget*>(widget());
             partIds_.push_back(QAccessible::registerAccessibleInterface(

@@ -23,7 +23,6 @@ enum class AccessibleRole {
     Dialog,
     Alert,
     PushButton,
-    CheckBox,
     Label,
     Graphic,
     ToolTip,
@@ -45,7 +44,6 @@ struct AccessibleWindow {
     std::string shortcut; // the access key as a desktop writes it: "Alt+P"
     bool focusable = false;
     bool focused = false;
-    bool isDefault = false;
     bool enabled = true;
     HWND labelFor = nullptr;   // the control a label names
     HWND labelledBy = nullptr; // the label that names a control
