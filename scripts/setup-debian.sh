@@ -56,6 +56,9 @@ test_packages=(
   dbus-daemon
   # reading the cursor the X server shows at the pointer
   libxfixes-dev
+  # the accessibility end-to-end test: the desktop's accessibility bus and its Python client
+  at-spi2-core
+  python3-pyatspi
   # reading a field back through the clipboard
   xclip
   # keys of their own for the letters beyond ASCII that the tests type

@@ -1,6 +1,7 @@
 // The host's handlers that make and replace desktop buttons.
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "launcher/applist/app_data.h"
 #include "launcher/buttons/app_button.h"
@@ -8,6 +9,7 @@
 #include "launcher/shell/program_state.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/shell/extract_icon.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/desktop_object.h"
 #include "platform/user/icon.h"
 #include "platform/user/load_icon.h"
@@ -48,6 +50,8 @@ LRESULT TMainWindow::EvCreateButton(WPARAM wParam, LPARAM lParam)
     app.Button = NewButton;
     // The button has no text of its own; window lists and the desktop know it by its title.
     platform::SetDesktopName(NewButton->GetHandle(), app.Title);
+    // A screen reader tells what the button starts.
+    platform::SetAccessibleDescription(NewButton->GetHandle(), std::string(app.CommandLine.view()));
     return 0;
 }
 

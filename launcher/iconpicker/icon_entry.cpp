@@ -1,6 +1,7 @@
 #include "launcher/iconpicker/icon_entry.h"
 
 #include <cstring>
+#include <string>
 
 #include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
@@ -16,6 +17,7 @@
 #include "platform/user/icon.h"
 #include "platform/user/message_box.h"
 #include "platform/user/paint.h"
+#include "platform/user/window.h"
 #include "platform/user/window_centring.h"
 
 namespace {
@@ -159,6 +161,9 @@ void IconEntry::previewPickedIcon()
 {
     setPreviewIcon(ExtractIcon(AppInstance, PickFile, static_cast<UINT>(PickIndex)));
     InvalidateRect(PreviewCtl->GetHandle(), nullptr, TRUE);
+    // The preview draws no text: its text is what a screen reader calls it.
+    const std::string name = "Icon " + std::to_string(PickIndex + 1) + " of " + std::to_string(IconCount);
+    SetWindowText(PreviewCtl->GetHandle(), name.c_str());
 }
 
 void IconEntry::setPreviewIcon(HICON icon)

@@ -11,6 +11,7 @@
 #include <QStyleHints>
 
 #include "platform/host/image_decoding.h"
+#include "platform/host/accessibility.h"
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"
 #include "platform/host/toolkit_start.h"
@@ -78,6 +79,7 @@ void EnsureApplication()
     showProgramIcon();
     ApplyClassicLook(*application);
     InstallInputFilter(*application);
+    InstallAccessibility();
 }
 
 void SetProgramName(std::string_view name)

@@ -140,6 +140,9 @@ void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
     case WindowRole::DesktopObject: types = {e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
     // A manager that takes no tooltips from managed windows has the utility type to go by.
     case WindowRole::DesktopTip: types = {e->_NET_WM_WINDOW_TYPE_TOOLTIP, e->_NET_WM_WINDOW_TYPE_UTILITY}; break;
+    // Floated too; switchers pass over utility windows but take dialogs, whatever their place in
+    // task lists.
+    case WindowRole::DesktopIcon: types = {e->_NET_WM_WINDOW_TYPE_DIALOG}; break;
     case WindowRole::PopupMenu: types = {e->_NET_WM_WINDOW_TYPE_POPUP_MENU}; break;
     }
     xcb_ewmh_set_wm_window_type(e, window, static_cast<std::uint32_t>(types.size()), types.data());

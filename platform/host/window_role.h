@@ -11,13 +11,15 @@ enum class WindowRole {
     Dialog,        // a dialog box: as Normal, and floated by tiling managers
     DesktopObject, // part of the desktop: on every workspace, in no task list or pager, never tiled
     DesktopTip,    // a desktop object's pop-up note (a button's title): as DesktopObject, a tooltip
+    DesktopIcon,   // a minimised window's desktop icon: a desktop object that the window switcher
+                   // (Alt+Tab) still reaches, so that the keyboard finds it from other programs
     PopupMenu,     // an open menu, which keeps clear of the window manager on its own
 };
 
 // Whether the role makes the window part of the desktop.
 constexpr bool IsDesktopRole(WindowRole role)
 {
-    return role == WindowRole::DesktopObject || role == WindowRole::DesktopTip;
+    return role == WindowRole::DesktopObject || role == WindowRole::DesktopTip || role == WindowRole::DesktopIcon;
 }
 
 struct WindowHints {

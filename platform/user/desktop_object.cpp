@@ -32,7 +32,7 @@ bool isDialog(const WindowRecord& record)
 host::WindowRole WindowRoleOf(const WindowRecord& record)
 {
     if (record.minimized)
-        return host::WindowRole::DesktopObject;
+        return host::WindowRole::DesktopIcon;
     if (isMenu(record))
         return host::WindowRole::PopupMenu;
     if (isDialog(record))

@@ -2,6 +2,7 @@
 
 #include "platform/base/values/messages.h"
 #include "platform/host/window_surface.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/messages.h"
 #include "platform/user/non_client.h"
 #include "platform/user/window.h"
@@ -104,6 +105,8 @@ HWND SetFocus(HWND window)
         SendMessage(losing, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (window && s.focus == window)
         SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(losing), 0);
+    if (window && s.focus == window)
+        platform::ReportFocusToAccessibility(window);
     return previous;
 }
 

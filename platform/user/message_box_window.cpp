@@ -14,6 +14,7 @@
 #include "platform/host/canvas.h"
 #include "platform/host/controls/push_button_painting.h"
 #include "platform/host/look.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
@@ -28,6 +29,7 @@
 #include "platform/user/non_client.h"
 #include "platform/user/paint.h"
 #include "platform/user/rect.h"
+#include "platform/user/registered_class.h"
 #include "platform/user/window.h"
 #include "platform/user/window_class.h"
 #include "platform/user/window_record.h"
@@ -143,6 +145,7 @@ int MessageBoxWindow::run()
 {
     const HWND focusBefore = GetFocus();
     ShowWindow(window_, SW_SHOWNORMAL);
+    ReportFocusToAccessibility(window_);
     RunModalLoop(owner_, [this] { return answer_ != 0 || !IsWindow(window_); });
     if (answer_ == 0)
         answer_ = escapeAnswer();
@@ -151,6 +154,38 @@ int MessageBoxWindow::run()
     if (IsWindow(focusBefore) && IsWindowEnabled(TopLevelOf(focusBefore)))
         SetFocus(focusBefore);
     return answer_;
+}
+
+const MessageBoxWindow* MessageBoxWindow::FromWindow(HWND window)
+{
+    const auto* record = FindWindowRecord(window);
+    if (!record || !record->windowClass || record->windowClass->name != ClassName)
+        return nullptr;
+    return reinterpret_cast<const MessageBoxWindow*>(GetWindowLongPtr(window, GWL_USERDATA));
+}
+
+std::vector<host::AccessiblePart> MessageBoxWindow::accessibleParts() const
+{
+    std::vector<host::AccessiblePart> parts;
+    // Surface coordinates: the client area starts inside the frame and caption.
+    const RECT insets = NonClientInsets(*FindWindowRecord(window_));
+    const POINT origin{insets.left, insets.top};
+    int y = layout_.text.y;
+    for (const auto& line : lines_) {
+        const int left = origin.x + layout_.text.x;
+        const int top = origin.y + y;
+        parts.push_back(
+            {host::AccessibleRole::Label, line, RECT{left, top, left + extentOf(line).cx, top + lineHeight_}});
+        y += lineHeight_;
+    }
+    const bool focused = GetActiveWindow() == window_;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        RECT rect = layout_.buttons[i];
+        OffsetRect(&rect, origin.x, origin.y);
+        parts.push_back({host::AccessibleRole::PushButton, ParseMenuLabel(buttons_[i].label).shown, rect,
+            focused && i == focused_, i == focused_});
+    }
+    return parts;
 }
 
 LRESULT MessageBoxWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -228,6 +263,7 @@ void MessageBoxWindow::focusButton(std::size_t index)
         return;
     focused_ = index;
     InvalidateRect(window_, nullptr, FALSE);
+    ReportFocusToAccessibility(window_);
 }
 
 void MessageBoxWindow::press(POINT client)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/types.h"
+#include "platform/host/accessibility.h"
 #include "platform/user/message_box.h"
 #include "platform/user/message_box_layout.h"
 
@@ -23,6 +24,11 @@ public:
     // Shows the box and waits for the answer: IDOK, IDYES or IDNO. Esc, Close and a box
     // destroyed with its owner answer as the last button does (OK or No).
     int run();
+
+    // The box behind a window, if the window is a message box.
+    static const MessageBoxWindow* FromWindow(HWND window);
+    // Its text, line by line, and its buttons, as a screen reader reads them.
+    std::vector<host::AccessiblePart> accessibleParts() const;
 
 private:
     struct Button {

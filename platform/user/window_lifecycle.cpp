@@ -8,6 +8,7 @@
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/host/window_surface.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/desktop.h"
 #include "platform/user/focus.h"
 #include "platform/user/menu.h"
@@ -156,6 +157,8 @@ HWND CreateWindowEx(DWORD extendedStyle, LPCSTR className, LPCSTR title, DWORD s
     }
     if (!IsWindow(window))
         return nullptr;
+    if (child)
+        UpdateHostedControlName(window);
     // A window shown by its style at creation takes the activation only when it has a caption:
     // captionless pop-ups (desktop buttons, title pop-ups) appear without taking the focus.
     if (style & WS_VISIBLE)

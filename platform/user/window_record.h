@@ -31,6 +31,8 @@ struct WindowRecord {
     std::vector<HWND> owned;    // top-level windows this one owns, destroyed with it
     std::string text;
     std::string desktopName; // what the desktop calls the window when not its text (SetDesktopName)
+    // What a screen reader tells beyond the window's name (SetAccessibleDescription).
+    std::string accessibleDescription;
     int id = 0;
     HMENU systemMenu = nullptr;
     bool visible = false;

@@ -72,3 +72,5 @@ add_e2e_test(launch_feedback launch_feedback.sh $<TARGET_FILE:button_host> $<TAR
   $<TARGET_FILE:pointer_cursor>)
 # Alone: it drags files with the mouse, as dropped_files does.
 set_tests_properties(e2e_launch_feedback PROPERTIES RUN_SERIAL TRUE)
+# What a screen reader reads and the focus it follows, over a private accessibility bus.
+add_e2e_test(accessibility accessibility.sh $<TARGET_FILE:kelvane> $<TARGET_FILE:ardwick>)

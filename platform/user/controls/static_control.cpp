@@ -12,6 +12,7 @@
 #include "platform/gdi/drawing.h"
 #include "platform/host/controls/see_through_frame.h"
 #include "platform/host/window_surface.h"
+#include "platform/user/accessibility.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/dialog_default_button.h"
 #include "platform/user/icon.h"
@@ -142,6 +143,7 @@ LRESULT StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         DefWindowProc(window, message, wParam, lParam);
         InvalidateRect(window, nullptr, TRUE);
+        ReportTextChangeToAccessibility(window);
         return TRUE;
     case WM_SETFONT:
         state->font = reinterpret_cast<HFONT>(wParam);

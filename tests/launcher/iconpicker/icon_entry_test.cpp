@@ -109,9 +109,11 @@ TEST_F(IconPicker, StepButtonsWalkTheIconsAndBeepAtTheEndsReleasingEachPreview)
     const auto iconsBefore = platform::LiveIconCount();
     std::vector<std::string> indexes;
     std::vector<std::size_t> liveIcons;
+    std::vector<std::string> previewNames; // what a screen reader calls the preview
     const auto note = [&](HWND picker) {
         indexes.push_back(test::ItemText(picker, IDC_ICONINDEX));
         liveIcons.push_back(platform::LiveIconCount());
+        previewNames.push_back(test::ItemText(picker, IDC_ICONPREVIEW));
     };
     driver.press(IDC_PREVICON);
     driver.then(note);
@@ -123,6 +125,8 @@ TEST_F(IconPicker, StepButtonsWalkTheIconsAndBeepAtTheEndsReleasingEachPreview)
     runPicker();
 
     EXPECT_EQ(indexes, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "7"}));
+    EXPECT_EQ(previewNames.front(), "Icon 1 of 8");
+    EXPECT_EQ(previewNames.back(), "Icon 8 of 8");
     EXPECT_EQ(session.beeps, (std::vector<UINT>{0, 0})) << "<- at the first icon, -> at the last";
     for (const auto live : liveIcons)
         EXPECT_EQ(live, iconsBefore + 1) << "only the icon shown is alive";

@@ -94,7 +94,7 @@ TEST(DialogTemplates, IconPickerUsesTheSystemFontAndItsOwnControlStyles)
     EXPECT_EQ(dialog->cx, 142);
     EXPECT_EQ(dialog->cy, 118);
     ASSERT_EQ(dialog->items.size(), 14u);
-    ExpectItems({.items = {dialog->items[0], dialog->items[2], dialog->items[3], dialog->items[7], dialog->items[10],
+    ExpectItems({.items = {dialog->items[0], dialog->items[2], dialog->items[4], dialog->items[7], dialog->items[10],
                      dialog->items[13]}},
         {
             {"STATIC", 105, 0x50800006, 13, 43, 28, 27, ""},        // white rectangle with a border
@@ -124,8 +124,8 @@ TEST(DialogTemplates, InstallerSetupDialog)
         {
             {"BUTTON", 1, 0x50010001, 48, 64, 47, 14, "OK"},
             {"BUTTON", 2, 0x50010000, 107, 64, 47, 14, "Cancel"},
-            {"EDIT", 102, 0x50810080, 10, 45, 184, 12, ""},
             {"STATIC", -1, 0x50020000, 38, 30, 142, 8, "Enter target directory for application:"},
+            {"EDIT", 102, 0x50810080, 10, 45, 184, 12, ""},
             {"STATIC", 103, 0x50020001, 16, 11, 172, 8, " "},
         });
 }

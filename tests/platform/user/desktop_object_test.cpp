@@ -53,7 +53,7 @@ TEST(DesktopObject, CaptionlessPopUpsThatNoShownWindowOwnsAndDesktopIcons)
         EXPECT_EQ(RoleOf(c.window), c.role) << c.what;
 
     ShowWindow(dialog, SW_SHOWMINNOACTIVE);
-    EXPECT_EQ(RoleOf(dialog), WindowRole::DesktopObject) << "a desktop icon";
+    EXPECT_EQ(RoleOf(dialog), WindowRole::DesktopIcon) << "a desktop icon";
     ShowWindow(dialog, SW_RESTORE);
     EXPECT_EQ(RoleOf(dialog), WindowRole::Dialog) << "restored";
 

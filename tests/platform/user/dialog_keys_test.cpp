@@ -222,4 +222,22 @@ TEST_F(DialogKeys, AMinimisedDialogHasNoKeyboardInterfaceAndEnterRestoresIt)
     EXPECT_EQ(FocusedId(), IdcTitle) << "the restored dialog gives the focus back to its control";
 }
 
+TEST_F(DialogKeys, EveryMnemonicOfTheIconPickerReachesItsControl)
+{
+    DestroyWindow(dialog);
+    dialog = CreateDialog(Launcher(), "DIALOG_2", nullptr, &RecordCommands);
+    ASSERT_NE(dialog, nullptr);
+    test::PumpMessages();
+    SetFocus(Item(IDOK));
+    Press('F', {.alt = true}, "f");
+    EXPECT_EQ(FocusedId(), 104) << "the label \"&File:\" gives the focus to the file field";
+    Press('B', {.alt = true}, "b");
+    EXPECT_EQ(FocusedId(), IdcBrowse);
+    Press('S', {.alt = true}, "s");
+    EXPECT_EQ(FocusedId(), 103);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].id, IdcBrowse);
+    EXPECT_EQ(commands[1].id, 103);
+}
+
 } // namespace
