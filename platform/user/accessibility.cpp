@@ -130,19 +130,14 @@ void describeTopLevel(const WindowRecord& record, AccessibleWindow& window)
     }
     switch (WindowRoleOf(record)) {
     case host::WindowRole::Dialog: window.role = AccessibleRole::Dialog; return;
+    // A button's title pop-up.
+    case host::WindowRole::DesktopTip: window.role = AccessibleRole::ToolTip; return;
     case host::WindowRole::DesktopIcon:
-    case host::WindowRole::DesktopObject: {
-        // A captionless pop-up on the desktop is a button; one that a desktop object on the
-        // desktop owns is its tip (a button's title pop-up).
-        const auto* owner = FindWindowRecord(record.owner);
-        if (owner && shownOnDesktop(*owner) && host::IsDesktopRole(WindowRoleOf(*owner))) {
-            window.role = AccessibleRole::ToolTip;
-            return;
-        }
+    case host::WindowRole::DesktopObject:
         window.role = AccessibleRole::PushButton;
         window.focusable = true;
         return;
-    }
+    case host::WindowRole::PopupMenu:
     case host::WindowRole::Normal: window.role = AccessibleRole::Window; return;
     }
 }
