@@ -44,6 +44,10 @@ foreach(manager icewm fluxbox)
   set_tests_properties(e2e_work_area_${manager} PROPERTIES RUN_SERIAL TRUE)
 endforeach()
 
+# Where the manager publishes no work area, the docks' struts give it: i3 with its i3bar.
+add_e2e_test(dock_struts_i3 dock_struts.sh i3 $<TARGET_FILE:kelvane>)
+set_tests_properties(e2e_dock_struts_i3 PROPERTIES RUN_SERIAL TRUE)
+
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc
