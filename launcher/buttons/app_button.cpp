@@ -12,6 +12,7 @@
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/gdi.h"
 #include "platform/base/values/system.h"
 #include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/window_commands.h"
@@ -40,8 +41,13 @@ AppButton::AppButton(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title
     Attr.Y = app.ButtonY;
     Icon.reset(app.Icon);
     AcceptsFiles = app.DropFiles;
-    Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2;
-    Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2;
+    // The client area is 2 pixels (at 96 dots per inch) wider and higher than an icon.
+    const HDC screen = GetDC(nullptr);
+    const int marginX = (2 * GetDeviceCaps(screen, LOGPIXELSX) + 48) / 96;
+    const int marginY = (2 * GetDeviceCaps(screen, LOGPIXELSY) + 48) / 96;
+    ReleaseDC(nullptr, screen);
+    Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + marginX;
+    Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + marginY;
     // Shown wholly inside its monitor's work area; the record keeps the saved place.
     const POINT shown = ShownButtonPlace(RECT{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
     Attr.X = shown.x;

@@ -4,15 +4,11 @@
 #include <QScreen>
 
 #include "platform/host/application.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/dock_struts.h"
 
 namespace platform::host {
 namespace {
-
-RECT toRect(const QRect& rect)
-{
-    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
 
 ScreenObserver* observer = nullptr;
 
@@ -43,13 +39,14 @@ std::vector<Monitor> Monitors()
             screens.push_back(screen);
     std::vector<RECT> rects;
     for (const QScreen* screen : screens)
-        rects.push_back(toRect(screen->geometry()));
+        rects.push_back(DeviceRectOf(*screen));
     // The docks' struts say what each monitor leaves free; the desktop's one work area, where a
     // manager publishes it, describes the whole screen only.
     const auto struts = WorkAreasFromStruts(rects);
     std::vector<Monitor> monitors;
     for (std::size_t i = 0; i < screens.size(); ++i)
-        monitors.push_back(Monitor{rects[i], struts ? (*struts)[i] : toRect(screens[i]->availableGeometry())});
+        monitors.push_back(
+            Monitor{rects[i], struts ? (*struts)[i] : ToDevice(*screens[i], screens[i]->availableGeometry())});
     if (monitors.empty())
         monitors.push_back(Monitor{RECT{0, 0, 640, 480}, RECT{0, 0, 640, 480}});
     return monitors;
