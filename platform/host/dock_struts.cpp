@@ -13,13 +13,8 @@
 namespace platform::host {
 namespace {
 
-enum class Edge { Left, Right, Top, Bottom };
-
-// One reserved strip: a rectangle along an edge of the X screen.
-struct Strip {
-    Edge edge;
-    RECT rect;
-};
+using Edge = StrutEdge;
+using Strip = StrutStrip;
 using Strips = std::vector<Strip>;
 
 xcb_ewmh_connection_t* ewmh()
@@ -195,6 +190,11 @@ std::optional<std::vector<RECT>> WorkAreasFromStruts(const std::vector<RECT>& mo
     const Strips& strips = *knownStrips();
     if (strips.empty())
         return std::nullopt;
+    return WorkAreasLessStrips(monitors, strips);
+}
+
+std::vector<RECT> WorkAreasLessStrips(const std::vector<RECT>& monitors, const std::vector<StrutStrip>& strips)
+{
     std::vector<RECT> areas;
     for (const RECT& monitor : monitors) {
         RECT work = monitor;

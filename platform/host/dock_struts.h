@@ -11,6 +11,16 @@
 
 namespace platform::host {
 
+// A strip that a dock reserves along an edge of the X screen, in its pixels.
+enum class StrutEdge { Left, Right, Top, Bottom };
+struct StrutStrip {
+    StrutEdge edge;
+    RECT rect;
+};
+
+// Each monitor less the strips that lie on it, each taken off the edge it stands along.
+std::vector<RECT> WorkAreasLessStrips(const std::vector<RECT>& monitors, const std::vector<StrutStrip>& strips);
+
 // Each monitor's rectangle (X screen pixels) less the struts of the dock windows on it, in the
 // monitors' order; nothing when no dock window reserves any room, or when the program does not
 // run on X.
