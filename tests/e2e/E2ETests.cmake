@@ -48,6 +48,10 @@ endforeach()
 add_e2e_test(dock_struts_i3 dock_struts.sh i3 $<TARGET_FILE:kelvane>)
 set_tests_properties(e2e_dock_struts_i3 PROPERTIES RUN_SERIAL TRUE)
 
+# A monitor that goes and comes back.
+add_e2e_test(monitors monitors.sh $<TARGET_FILE:kelvane>)
+set_tests_properties(e2e_monitors PROPERTIES RUN_SERIAL TRUE)
+
 # Positions in screen pixels at the toolkit's scale factors.
 foreach(scale 2 1.5)
   add_e2e_test(scale_factor_${scale} scale_factor.sh ${scale} $<TARGET_FILE:kelvane>)
