@@ -1,9 +1,10 @@
 #pragma once
-// Where a record's desktop button stands, as the settings file stores it.
+// Where a record's desktop button is saved, as the settings file stores it.
 
 #include "launcher/applist/app_data.h"
 #include "platform/base/types.h"
 
-// The screen position of the button window's top left corner; for a record without a button
-// (or whose window is gone), the position last asked for, ButtonX and ButtonY.
+// The record's saved place, ButtonX and ButtonY: where the user last dropped the button, or
+// where the settings file or the editing commands put it. Where the button is shown instead
+// (moved into a work area, off a monitor that is gone, or by the window manager) is not saved.
 POINT SavedButtonPosition(const AppData& record);

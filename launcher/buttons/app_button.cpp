@@ -12,6 +12,7 @@
 #include "launcher/shell/frame_class_name.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/values/gdi.h"
 #include "platform/base/values/system.h"
 #include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/window_commands.h"
@@ -23,7 +24,9 @@
 #include "platform/user/key_state.h"
 #include "platform/user/messages.h"
 #include "platform/user/metrics.h"
+#include "platform/user/monitors.h"
 #include "platform/user/paint.h"
+#include "platform/user/rect.h"
 #include "platform/user/window.h"
 
 void AppButton::IconRelease::operator()(HICON icon) const { DestroyIcon(icon); }
@@ -38,15 +41,17 @@ AppButton::AppButton(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title
     Attr.Y = app.ButtonY;
     Icon.reset(app.Icon);
     AcceptsFiles = app.DropFiles;
-    Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 2;
-    Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + 2;
-    // Only the right and bottom edges keep a button on the screen; it may stick out left and up,
-    // as long as some of it is on a monitor.
-    Attr.X = std::min(Attr.X, GetSystemMetrics(SM_CXSCREEN) - Attr.W);
-    Attr.Y = std::min(Attr.Y, GetSystemMetrics(SM_CYSCREEN) - Attr.H);
-    const POINT visible = VisibleButtonPlace(RECT{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
-    Attr.X = visible.x;
-    Attr.Y = visible.y;
+    // The client area is 2 pixels (at 96 dots per inch) wider and higher than an icon.
+    const HDC screen = GetDC(nullptr);
+    const int marginX = (2 * GetDeviceCaps(screen, LOGPIXELSX) + 48) / 96;
+    const int marginY = (2 * GetDeviceCaps(screen, LOGPIXELSY) + 48) / 96;
+    ReleaseDC(nullptr, screen);
+    Attr.W = GetSystemMetrics(SM_CXICON) + 2 * GetSystemMetrics(SM_CXDLGFRAME) + marginX;
+    Attr.H = GetSystemMetrics(SM_CYICON) + 2 * GetSystemMetrics(SM_CYDLGFRAME) + marginY;
+    // Shown wholly inside its monitor's work area; the record keeps the saved place.
+    const POINT shown = ShownButtonPlace(RECT{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+    Attr.X = shown.x;
+    Attr.Y = shown.y;
 }
 
 AppButton::~AppButton()
@@ -105,14 +110,21 @@ void AppButton::EvClose() {}
 
 LRESULT AppButton::EvDisplayChange(WPARAM, LPARAM)
 {
-    // A button left on no monitor comes back onto the nearest one; the settings take the new
-    // place only when they are next saved, as after any move.
+    // The button goes where its saved place is shown now: back to it when its monitor returns,
+    // onto the nearest monitor when it is gone. A button that stands at its saved place on a
+    // monitor stays, even partly off it, as the user dropped it.
+    const AppData* app = AppListRecord(ButtonRecordIndex(GetHandle()));
+    if (!app)
+        return 0;
+    const RECT saved{app->ButtonX, app->ButtonY, app->ButtonX + Attr.W, app->ButtonY + Attr.H};
     RECT rect;
     GetWindowRect(GetHandle(), &rect);
-    const POINT visible = VisibleButtonPlace(rect);
-    if (visible.x != rect.left || visible.y != rect.top) {
-        Attr.X = visible.x;
-        Attr.Y = visible.y;
+    if (EqualRect(&rect, &saved) && MonitorFromRect(&rect, MONITOR_DEFAULTTONULL))
+        return 0;
+    const POINT shown = ShownButtonPlace(saved);
+    if (shown.x != rect.left || shown.y != rect.top) {
+        Attr.X = shown.x;
+        Attr.Y = shown.y;
         MoveWindow(GetHandle(), Attr.X, Attr.Y, Attr.W, Attr.H, TRUE);
     }
     return 0;

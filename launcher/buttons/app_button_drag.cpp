@@ -2,7 +2,9 @@
 // the screen and the manager shows the position; the button jumps there when the button comes up.
 #include <cstdlib>
 
+#include "launcher/applist/app_data.h"
 #include "launcher/buttons/app_button.h"
+#include "launcher/buttons/button_record_lookup.h"
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
 #include "platform/gdi/device_context.h"
@@ -90,8 +92,15 @@ void AppButton::EvMouseMove(UINT, const TPoint& point)
 
 void AppButton::EvLButtonUp(UINT, const TPoint&)
 {
+    const bool displaced = DragStarted && (Attr.X != DragStartX || Attr.Y != DragStartY);
     DragStarted = 0;
     if (Dragging) {
+        // Where the user drops the button is its saved place; a click leaves the saved place
+        // alone, even where the button is shown elsewhere.
+        if (AppData* app = AppListRecord(ButtonRecordIndex(GetHandle())); app && displaced) {
+            app->ButtonX = static_cast<std::int16_t>(Attr.X);
+            app->ButtonY = static_cast<std::int16_t>(Attr.Y);
+        }
         GiveHoldBack();
         ToggleOutline();
         ScreenDC.reset();

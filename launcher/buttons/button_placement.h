@@ -1,8 +1,11 @@
 #pragma once
-// Keeping desktop buttons where the user can see them when monitors come and go.
+// Where a desktop button is shown for its saved place, as monitors and their work areas are now.
 
 #include "platform/base/types.h"
 
-// Where a button with this window rectangle is to stand: where it is while any part of it lies
-// on a monitor; otherwise the nearest place wholly inside the work area of the nearest monitor.
-POINT VisibleButtonPlace(const RECT& rect);
+// Where a button whose saved window rectangle is this one is shown. A button on a monitor is
+// moved wholly into that monitor's work area (the one it overlaps most). A button on no monitor,
+// as when its monitor is gone, is folded onto the nearest monitor by whole work-area widths and
+// heights, so that buttons that stood apart on a monitor of that size stay apart in the same
+// arrangement, and then moved into its work area.
+POINT ShownButtonPlace(const RECT& saved);

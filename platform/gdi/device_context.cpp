@@ -6,6 +6,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/base/values/gdi.h"
 #include "platform/gdi/drawing_target.h"
+#include "platform/host/scale.h"
 #include "platform/host/window_surface.h"
 
 namespace platform {
@@ -71,6 +72,13 @@ std::optional<host::Canvas> CanvasOf(const DeviceContext& context)
 std::uint32_t ToRgb(COLORREF colour) { return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF); }
 
 } // namespace platform
+
+int GetDeviceCaps(HDC dc, int index)
+{
+    if (!platform::FindDeviceContext(dc) || (index != LOGPIXELSX && index != LOGPIXELSY))
+        return 0;
+    return platform::host::ScaledLength(96);
+}
 
 HDC GetDC(HWND window)
 {

@@ -15,6 +15,8 @@ COLORREF SetTextColor(HDC dc, COLORREF colour);
 COLORREF SetBkColor(HDC dc, COLORREF colour);
 int SetBkMode(HDC dc, int mode);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// LOGPIXELSX, LOGPIXELSY: the device pixels of an inch of text, 96 at the toolkit's scale 1.
+int GetDeviceCaps(HDC dc, int index);
 
 namespace platform {
 

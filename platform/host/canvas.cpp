@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include "platform/base/values/gdi.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/host_text.h"
 #include "platform/host/image_decoding.h"
+#include "platform/host/surface_widget.h"
 
 namespace platform::host {
 namespace {
@@ -117,15 +119,21 @@ Canvas::Canvas(QImage* pixels, QWidget* widget, POINT origin, RECT clip)
 
 void Canvas::begin(QPainter& painter) const
 {
+    CountInDevicePixels(painter);
     painter.translate(origin_.x, origin_.y);
     painter.setClipRect(QRect(clip_.left, clip_.top, clip_.right - clip_.left, clip_.bottom - clip_.top));
 }
 
 void Canvas::touched(const RECT& rect)
 {
-    if (widget_)
-        widget_->update(
-            QRect(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1, rect.bottom - rect.top + 1));
+    if (!widget_)
+        return;
+    const QRect device(origin_.x + rect.left, origin_.y + rect.top, rect.right - rect.left + 1,
+        rect.bottom - rect.top + 1);
+    if (const auto* surface = dynamic_cast<const SurfaceWidget*>(widget_))
+        widget_->update(surface->toLogical(device));
+    else
+        widget_->update(device);
 }
 
 void Canvas::fillRect(const RECT& rect, std::uint32_t rgb)
@@ -177,11 +185,26 @@ void Canvas::drawImage(int x, int y, const Image& image)
     touched(RECT{x, y, x + image.width, y + image.height});
 }
 
+void Canvas::drawImage(int x, int y, const Image& image, SIZE size)
+{
+    if (image.empty() || (size.cx == image.width && size.cy == image.height)) {
+        drawImage(x, y, image);
+        return;
+    }
+    const bool wholeSteps = size.cx % image.width == 0 && size.cy % image.height == 0;
+    const QImage scaled = QImageFromImage(image).scaled(static_cast<int>(size.cx), static_cast<int>(size.cy),
+        Qt::IgnoreAspectRatio, wholeSteps ? Qt::FastTransformation : Qt::SmoothTransformation);
+    QPainter painter(pixels_);
+    begin(painter);
+    painter.drawImage(x, y, scaled);
+    touched(RECT{x, y, x + size.cx, y + size.cy});
+}
+
 void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const TextLook& look)
 {
     QPainter painter(pixels_);
     begin(painter);
-    painter.setFont(DesktopFont(look.font));
+    painter.setFont(InDevicePixels(DesktopFont(look.font)));
     const QRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     int alignment = Qt::AlignLeft;
     if (flags & DT_CENTER)
@@ -215,7 +238,7 @@ void Canvas::drawText(std::string_view text, const RECT& rect, UINT flags, const
 
 SIZE Canvas::textExtent(std::string_view text, const FontDescription* font) const
 {
-    const QFontMetrics metrics(DesktopFont(font));
+    const QFontMetrics metrics(InDevicePixels(DesktopFont(font)));
     const QString string = ToHostText(text);
     return SIZE{metrics.horizontalAdvance(string), metrics.height()};
 }

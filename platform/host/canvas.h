@@ -28,6 +28,9 @@ public:
 
     void fillRect(const RECT& rect, std::uint32_t rgb);
     void drawImage(int x, int y, const Image& image);
+    // The image stretched to the size: by whole pixels where the size is a whole multiple of the
+    // image's, smoothly otherwise.
+    void drawImage(int x, int y, const Image& image, SIZE size);
     void drawFrame(const RECT& rect, std::uint32_t rgb);
     // Inverts every other pixel along the one-pixel edge of rect: drawn twice, it leaves nothing.
     void invertDottedFrame(const RECT& rect);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/host/application.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/look.h"
 
 namespace platform::host {
@@ -36,7 +37,8 @@ QFont DesktopFont(const FontDescription* font)
 FontMetrics MeasureFont(const FontDescription* font)
 {
     EnsureApplication();
-    const QFontMetrics metrics(DesktopFont(font));
+    // Dialog units count device pixels, as every other length of the platform.
+    const QFontMetrics metrics(InDevicePixels(DesktopFont(font)));
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int advance = metrics.horizontalAdvance(letters);
     return FontMetrics{(advance / 26 + 1) / 2, metrics.height()};

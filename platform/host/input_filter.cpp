@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include "platform/host/device_pixels.h"
 #include "platform/host/host_text.h"
 #include "platform/host/input_sink.h"
 #include "platform/host/key_mapping.h"
@@ -66,8 +67,7 @@ bool queueMouse(QObject* watched, const QMouseEvent& event, SurfaceWidget& surfa
     if (input.kind != InputKind::MouseMove && input.button == MouseButton::None)
         return true;
     input.window = surface.window();
-    const QPoint global = event.globalPosition().toPoint();
-    input.screen = POINT{global.x(), global.y()};
+    input.screen = ToDevice(event.globalPosition());
     input.leftHeld = event.buttons().testFlag(Qt::LeftButton);
     input.rightHeld = event.buttons().testFlag(Qt::RightButton);
     input.middleHeld = event.buttons().testFlag(Qt::MiddleButton);
@@ -128,10 +128,9 @@ protected:
             return true;
         case QEvent::Move:
             if (watched == surface && surface->isWindow() && !surface->movingItself && event->spontaneous()) {
-                const QPoint position = surface->pos();
                 ReportInput(InputEvent{.kind = InputKind::Moved,
                     .window = surface->window(),
-                    .screen = POINT{position.x(), position.y()}});
+                    .screen = surface->nativePosition()});
             }
             return false;
         default: return false;

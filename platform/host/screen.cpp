@@ -4,19 +4,17 @@
 #include <QScreen>
 
 #include "platform/host/application.h"
+#include "platform/host/device_pixels.h"
+#include "platform/host/dock_struts.h"
 
 namespace platform::host {
 namespace {
-
-RECT toRect(const QRect& rect)
-{
-    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
 
 ScreenObserver* observer = nullptr;
 
 void reportChange()
 {
+    ForgetDockStruts();
     if (observer)
         observer->screenLayoutChanged();
 }
@@ -32,13 +30,23 @@ void watchScreen(QScreen* screen)
 std::vector<Monitor> Monitors()
 {
     EnsureApplication();
-    std::vector<Monitor> monitors;
+    std::vector<const QScreen*> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        monitors.push_back(Monitor{toRect(primary->geometry()), toRect(primary->availableGeometry())});
+        screens.push_back(primary);
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen != primary)
-            monitors.push_back(Monitor{toRect(screen->geometry()), toRect(screen->availableGeometry())});
+            screens.push_back(screen);
+    std::vector<RECT> rects;
+    for (const QScreen* screen : screens)
+        rects.push_back(DeviceRectOf(*screen));
+    // The docks' struts say what each monitor leaves free; the desktop's one work area, where a
+    // manager publishes it, describes the whole screen only.
+    const auto struts = WorkAreasFromStruts(rects);
+    std::vector<Monitor> monitors;
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        monitors.push_back(
+            Monitor{rects[i], struts ? (*struts)[i] : ToDevice(*screens[i], screens[i]->availableGeometry())});
     if (monitors.empty())
         monitors.push_back(Monitor{RECT{0, 0, 640, 480}, RECT{0, 0, 640, 480}});
     return monitors;
@@ -52,6 +60,7 @@ void SetScreenObserver(ScreenObserver* screenObserver)
         return;
     }
     observer = screenObserver;
+    WatchDockStruts(reportChange);
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     for (QScreen* screen : QGuiApplication::screens())
         watchScreen(screen);

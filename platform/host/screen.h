@@ -1,5 +1,5 @@
 #pragma once
-// The monitors of the desktop, in logical pixels, and word when they change.
+// The monitors of the desktop, in device pixels, and word when they change.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "platform/host/screen_outline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/host/application.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/window_role.h"
 
 namespace platform::host {
@@ -114,7 +116,10 @@ void ToggleScreenOutline(const RECT& rect)
     ShownOutline outline{rect, nullptr};
     if (rect.right > rect.left && rect.bottom > rect.top) {
         EnsureApplication();
-        outline.window = windowAt(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+        const double scale = DeviceScale();
+        outline.window = windowAt(QRect(ToLogical(POINT{rect.left, rect.top}),
+            QSize(std::max(1, static_cast<int>(std::lround((rect.right - rect.left) / scale))),
+                std::max(1, static_cast<int>(std::lround((rect.bottom - rect.top) / scale))))));
     }
     outlines.push_back(std::move(outline));
 }

@@ -23,6 +23,16 @@ public:
     const QImage& pixels() const { return pixels_; }
 
     POINT clientOrigin = {};
+    // Where the platform placed the surface, in device pixels (top-level: on the screen).
+    RECT deviceRect = {};
+    // Asks the X server to put a top-level surface exactly at its device position and size,
+    // which the toolkit's logical geometry cannot always name at a fractional scale factor.
+    void placeNatively();
+    // The top-level surface's position on the X server, in device pixels.
+    POINT nativePosition() const;
+    // A rectangle of the pixel store (device pixels) in the widget's logical pixels, grown to
+    // whole pixels.
+    QRect toLogical(const QRect& device) const;
     // Set while the platform itself moves the widget, so that only desktop moves are reported.
     bool movingItself = false;
     std::optional<WindowHints> hints; // none until the platform first gives the window hints

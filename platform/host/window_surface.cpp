@@ -1,15 +1,23 @@
 #include "platform/host/window_surface.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
+#include <xcb/xcb.h>
+#include <xcb/xcb_icccm.h>
 
 #include "platform/host/application.h"
 #include "platform/host/canvas.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/dropped_files.h"
 #include "platform/host/host_text.h"
 #include "platform/host/input_filter.h"
@@ -30,11 +38,21 @@ SurfaceWidget::SurfaceWidget(HWND window, QWidget* parent) : QWidget(parent), wi
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
+    // The pixel store holds device pixels: shown one to one on the screen's pixels.
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), pixels_, event->rect());
+    const QRectF area(event->rect());
+    painter.drawImage(area, pixels_, ToDeviceInWindow(area));
 }
 
 namespace {
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool scaled() { return DeviceScale() != 1.0; }
 
 // Dropped files are copied, as far as the drag source is concerned: nothing is taken from it.
 void acceptAsCopy(QDropEvent& event)
@@ -72,10 +90,9 @@ void SurfaceWidget::dropEvent(QDropEvent* event)
     }
     acceptAsCopy(*event);
     // The program takes the drop from its queue: the drag source has its answer at once.
-    const QPoint at = mapToGlobal(event->position().toPoint());
     ReportInput(InputEvent{.kind = InputKind::FileDrop,
         .window = window_,
-        .screen = POINT{at.x(), at.y()},
+        .screen = ToDevice(mapToGlobal(event->position())),
         .files = std::move(files),
         .time = static_cast<DWORD>(CurrentDropTime())});
 }
@@ -86,10 +103,57 @@ void SurfaceWidget::resizePixels(const QSize& wanted)
     if (pixels_.size() == size)
         return;
     QImage resized(size, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(DeviceScale());
     resized.fill(Qt::white);
     QPainter painter(&resized);
     painter.drawImage(0, 0, pixels_);
     pixels_ = std::move(resized);
+}
+
+void SurfaceWidget::placeNatively()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !isWindow() || !testAttribute(Qt::WA_WState_Created) || !scaled())
+        return;
+    const std::uint32_t geometry[]
+        = {static_cast<std::uint32_t>(deviceRect.left), static_cast<std::uint32_t>(deviceRect.top),
+            static_cast<std::uint32_t>(pixels_.width()), static_cast<std::uint32_t>(pixels_.height())};
+    const auto window = static_cast<xcb_window_t>(winId());
+    // The toolkit asks for sizes in steps of whole logical pixels at a fractional scale, which a
+    // manager applies to every size: the platform's sizes are whole device pixels.
+    xcb_size_hints_t hints{};
+    xcb_icccm_size_hints_set_position(&hints, 1, deviceRect.left, deviceRect.top);
+    xcb_icccm_size_hints_set_size(&hints, 1, pixels_.width(), pixels_.height());
+    xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_STATIC);
+    xcb_icccm_set_wm_normal_hints(connection, window, &hints);
+    xcb_configure_window(connection, window,
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, geometry);
+    xcb_flush(connection);
+}
+
+POINT SurfaceWidget::nativePosition() const
+{
+    xcb_connection_t* connection = x11Connection();
+    if (connection && testAttribute(Qt::WA_WState_Created)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+            xcb_translate_coordinates_reply(connection,
+                xcb_translate_coordinates(connection, static_cast<xcb_window_t>(winId()), root, 0, 0), nullptr),
+            &std::free);
+        if (reply)
+            return POINT{reply->dst_x, reply->dst_y};
+    }
+    return ToDevice(QPointF(pos()));
+}
+
+QRect SurfaceWidget::toLogical(const QRect& device) const
+{
+    const double scale = pixels_.devicePixelRatio();
+    const int left = static_cast<int>(std::floor(device.left() / scale));
+    const int top = static_cast<int>(std::floor(device.top() / scale));
+    const int right = static_cast<int>(std::ceil((device.left() + device.width()) / scale));
+    const int bottom = static_cast<int>(std::ceil((device.top() + device.height()) / scale));
+    return QRect(left, top, right - left, bottom - top);
 }
 
 SurfaceWidget* SurfaceOf(QObject* object)
@@ -114,13 +178,30 @@ WindowSurface::~WindowSurface() = default;
 
 void WindowSurface::setGeometry(const RECT& rect)
 {
-    const QRect geometry(rect.left, rect.top, std::max(1, rect.right - rect.left), std::max(1, rect.bottom - rect.top));
-    if (widget_->geometry() == geometry)
-        return;
-    widget_->movingItself = true;
-    widget_->setGeometry(geometry);
-    widget_->movingItself = false;
-    widget_->resizePixels(geometry.size());
+    const int width = std::max(1, static_cast<int>(rect.right - rect.left));
+    const int height = std::max(1, static_cast<int>(rect.bottom - rect.top));
+    const bool moved = rect.left != widget_->deviceRect.left || rect.top != widget_->deviceRect.top;
+    widget_->deviceRect = rect;
+    QRect geometry;
+    if (widget_->isWindow()) {
+        const double scale = DeviceScale();
+        geometry = QRect(ToLogical(POINT{rect.left, rect.top}),
+            QSize(std::max(1, static_cast<int>(std::lround(width / scale))),
+                std::max(1, static_cast<int>(std::lround(height / scale)))));
+    } else {
+        geometry = ToLogicalInWindow(RECT{rect.left, rect.top, rect.left + width, rect.top + height});
+        geometry.setSize(geometry.size().expandedTo(QSize(1, 1)));
+    }
+    const bool changed = widget_->geometry() != geometry;
+    if (changed) {
+        widget_->movingItself = true;
+        widget_->setGeometry(geometry);
+        widget_->movingItself = false;
+    }
+    widget_->resizePixels(QSize(width, height));
+    // The toolkit's own request names the logical position: the exact one follows it.
+    if (changed || moved)
+        widget_->placeNatively();
 }
 
 void WindowSurface::setShown(bool shown)
@@ -135,8 +216,11 @@ void WindowSurface::setShown(bool shown)
         ApplyWindowHints(*widget_, *widget_->hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
-    if (shown && widget_->bypassesManager)
-        LowerToBottom(*widget_);
+    if (shown) {
+        widget_->placeNatively();
+        if (widget_->bypassesManager)
+            LowerToBottom(*widget_);
+    }
 }
 
 void WindowSurface::setTitle(const std::string& title)
@@ -172,8 +256,11 @@ void WindowSurface::setHints(const WindowHints& hints, const WindowSurface* owne
     ApplyWindowHints(*widget_, hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
-    if (shown && bypass)
-        LowerToBottom(*widget_);
+    if (shown) {
+        widget_->placeNatively();
+        if (bypass)
+            LowerToBottom(*widget_);
+    }
 }
 
 void WindowSurface::raise()
@@ -245,7 +332,7 @@ void WindowSurface::paintNonClient(const NonClientLook& look)
 
 void WindowSurface::showAsDesktopIcon(const RECT& iconRect, const std::string& title, bool active)
 {
-    const QFont font = SystemFont();
+    const QFont font = InDevicePixels(SystemFont());
     const QFontMetrics metrics(font);
     const QString text = ToHostText(title);
     const int iconWidth = iconRect.right - iconRect.left;
@@ -259,15 +346,17 @@ void WindowSurface::showAsDesktopIcon(const RECT& iconRect, const std::string& t
 
     QImage& pixels = widget_->pixels();
     QPainter painter(&pixels);
-    painter.fillRect(pixels.rect(), QColor::fromRgb(colours::Desktop));
+    CountInDevicePixels(painter);
+    painter.fillRect(QRect(QPoint(0, 0), pixels.size()), QColor::fromRgb(colours::Desktop));
     const QRect titleRect((width - titleWidth) / 2, iconHeight, titleWidth, metrics.height() + 2);
     painter.fillRect(titleRect, QColor::fromRgb(active ? colours::ActiveCaption : colours::White));
     painter.setPen(QColor::fromRgb(active ? colours::White : colours::Black));
     painter.setFont(font);
     painter.drawText(titleRect, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, titleWidth - 4));
     // Only the icon and its title stand on the desktop; what lies between them is the desktop.
-    const QRect icon(widget_->clientOrigin.x + 2, 2, iconWidth - 4, iconHeight - 4);
-    widget_->setMask(QRegion(icon).united(titleRect));
+    const int margin = ScaledLength(2);
+    const QRect icon(widget_->clientOrigin.x + margin, margin, iconWidth - 2 * margin, iconHeight - 2 * margin);
+    widget_->setMask(QRegion(widget_->toLogical(icon)).united(widget_->toLogical(titleRect)));
     widget_->update();
 }
 

@@ -27,6 +27,7 @@ struct NonClientLook {
     bool systemMenuBox = false;
     bool active = false;
     std::string title;
+    int lineWidth = 1; // of the frame's lines, in device pixels
 };
 
 class WindowSurface {
@@ -37,7 +38,8 @@ public:
     WindowSurface(const WindowSurface&) = delete;
     WindowSurface& operator=(const WindowSurface&) = delete;
 
-    // Top-level: screen coordinates; child: coordinates in the parent's surface.
+    // In device pixels. Top-level: screen coordinates, set exactly on the X server; child:
+    // coordinates in the parent's surface.
     void setGeometry(const RECT& rect);
     void setShown(bool shown);
     // The title the desktop shows for a top-level surface (task lists, window switchers).

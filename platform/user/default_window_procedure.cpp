@@ -8,6 +8,7 @@
 #include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
+#include "platform/host/scale.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/focus.h"
 #include "platform/user/icon.h"
@@ -106,7 +107,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT paint;
         const HDC dc = BeginPaint(window, &paint);
         if (record->windowClass)
-            DrawIcon(dc, 2, 2, record->windowClass->fields.hIcon);
+            DrawIcon(dc, platform::host::ScaledLength(2), platform::host::ScaledLength(2),
+                record->windowClass->fields.hIcon);
         EndPaint(window, &paint);
         return 0;
     }

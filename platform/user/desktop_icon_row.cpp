@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/host/scale.h"
 #include "platform/user/monitors.h"
 #include "platform/user/non_client.h"
 #include "platform/user/rect.h"
@@ -11,10 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr int IconArea = 36;      // the icon and a 2-pixel margin round it
-constexpr int IconSpacing = 112;  // from one desktop icon to the next: room for a title
-constexpr int FirstIconLeft = 40; // a title up to three icons wide stays on the screen
-constexpr int TitleRoom = 24;     // below the icon, for its title
+// Lengths at scale 1, in device pixels at the toolkit's scale.
+int iconArea() { return host::ScaledLength(36); }      // the icon and a 2-pixel margin round it
+int iconSpacing() { return host::ScaledLength(112); }  // from one desktop icon to the next: room for a title
+int firstIconLeft() { return host::ScaledLength(40); } // a title up to three icons wide stays on the screen
+int titleRoom() { return host::ScaledLength(24); }     // below the icon, for its title
 
 // The work area the row was last laid in.
 std::optional<RECT>& rowArea()
@@ -25,12 +27,12 @@ std::optional<RECT>& rowArea()
 
 RECT slotRect(const RECT& work, int slot)
 {
-    const int left = work.left + FirstIconLeft + slot * IconSpacing;
-    const int top = work.bottom - IconArea - TitleRoom;
-    return RECT{left, top, left + IconArea, top + IconArea};
+    const int left = work.left + firstIconLeft() + slot * iconSpacing();
+    const int top = work.bottom - iconArea() - titleRoom();
+    return RECT{left, top, left + iconArea(), top + iconArea()};
 }
 
-int slotOf(const RECT& work, const RECT& icon) { return (icon.left - work.left - FirstIconLeft) / IconSpacing; }
+int slotOf(const RECT& work, const RECT& icon) { return (icon.left - work.left - firstIconLeft()) / iconSpacing(); }
 
 } // namespace
 

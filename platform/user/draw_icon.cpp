@@ -1,4 +1,5 @@
 #include "platform/gdi/device_context.h"
+#include "platform/host/scale.h"
 #include "platform/user/icon.h"
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
@@ -8,6 +9,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
     if (!context || !image)
         return FALSE;
     if (auto canvas = platform::CanvasOf(*context))
-        canvas->drawImage(x, y, *image);
+        // At the toolkit's scale, as every other length.
+        canvas->drawImage(x, y, *image,
+            SIZE{platform::host::ScaledLength(image->width), platform::host::ScaledLength(image->height)});
     return TRUE;
 }

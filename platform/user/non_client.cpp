@@ -38,7 +38,7 @@ RECT NonClientInsets(const WindowRecord& record)
     case host::FrameKind::Border: frame = GetSystemMetrics(SM_CXBORDER); break;
     case host::FrameKind::None: break;
     }
-    const int caption = hasCaption(record) ? GetSystemMetrics(SM_CYCAPTION) - 1 : 0;
+    const int caption = hasCaption(record) ? (GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER)) : 0;
     return RECT{frame, frame + caption, frame, frame};
 }
 
@@ -62,8 +62,9 @@ NonClientArea HitTest(const WindowRecord& record, POINT screen)
     const RECT client = ClientAreaInWindow(record);
     if (PtInRect(&client, local))
         return NonClientArea::Client;
-    if (hasCaption(record) && local.y < client.top && local.y >= client.top - (GetSystemMetrics(SM_CYCAPTION) - 1)) {
-        const int boxRight = client.left + GetSystemMetrics(SM_CYCAPTION) - 1;
+    if (hasCaption(record) && local.y < client.top
+        && local.y >= client.top - ((GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER)))) {
+        const int boxRight = client.left + (GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER));
         if ((record.style & WS_SYSMENU) && local.x < boxRight)
             return NonClientArea::SystemMenuBox;
         return NonClientArea::Caption;
@@ -82,6 +83,7 @@ void RepaintNonClient(WindowRecord& record)
     look.systemMenuBox = look.caption && (record.style & WS_SYSMENU);
     look.active = !record.isChild() && GetActiveWindow() == record.handle;
     look.title = record.text;
+    look.lineWidth = GetSystemMetrics(SM_CXBORDER);
     record.surface->paintNonClient(look);
 }
 

@@ -55,6 +55,20 @@ foreach(manager icewm fluxbox)
   set_tests_properties(e2e_work_area_${manager} PROPERTIES RUN_SERIAL TRUE)
 endforeach()
 
+# Where the manager publishes no work area, the docks' struts give it: i3 with its i3bar.
+add_e2e_test(dock_struts_i3 dock_struts.sh i3 $<TARGET_FILE:kelvane>)
+set_tests_properties(e2e_dock_struts_i3 PROPERTIES RUN_SERIAL TRUE)
+
+# A monitor that goes and comes back.
+add_e2e_test(monitors monitors.sh $<TARGET_FILE:kelvane>)
+set_tests_properties(e2e_monitors PROPERTIES RUN_SERIAL TRUE)
+
+# Positions in screen pixels at the toolkit's scale factors.
+foreach(scale 2 1.5)
+  add_e2e_test(scale_factor_${scale} scale_factor.sh ${scale} $<TARGET_FILE:kelvane>)
+  set_tests_properties(e2e_scale_factor_${scale} PROPERTIES RUN_SERIAL TRUE)
+endforeach()
+
 # The programs' dialogs shown from their resource scripts by dlgview; screenshots are artefacts.
 add_e2e_test(dialog_screenshot dialog_screenshot.sh $<TARGET_FILE:dlgview>
   ${PROJECT_SOURCE_DIR}/launcher/resources/kelvane.rc ${PROJECT_SOURCE_DIR}/installer/ardwick.rc

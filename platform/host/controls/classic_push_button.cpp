@@ -4,6 +4,7 @@
 
 #include "platform/host/controls/classic_drawing.h"
 #include "platform/host/controls/push_button_painting.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/dialog_font.h"
 #include "platform/host/host_text.h"
 #include "platform/host/look.h"
@@ -53,7 +54,7 @@ void ClassicPushButton::paintEvent(QPaintEvent*)
 void DrawPushButton(Canvas& canvas, const RECT& rect, std::string_view label, const PushButtonLook& look)
 {
     canvas.paint(rect, [&](QPainter& painter) {
-        painter.setFont(DesktopFont(nullptr));
+        painter.setFont(InDevicePixels(DesktopFont(nullptr)));
         paintPushButton(painter, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
             ToHostText(label), look);
     });

@@ -8,6 +8,7 @@
 
 #include "platform/base/text.h"
 #include "platform/host/controls/key_event_synthesis.h"
+#include "platform/host/device_pixels.h"
 #include "platform/host/input_filter.h"
 
 namespace platform::host {
@@ -42,7 +43,7 @@ QWidget* HostControl::keyTarget() const { return widget(); }
 void HostControl::place(const RECT& client)
 {
     if (auto* w = widget())
-        w->setGeometry(client.left, client.top, client.right - client.left, client.bottom - client.top);
+        w->setGeometry(ToLogicalInWindow(client));
 }
 
 void HostControl::setFont(const FontDescription* font)

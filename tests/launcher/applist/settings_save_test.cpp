@@ -142,7 +142,7 @@ TEST_F(SettingsSave, ASavedListLoadsBackAsItWas)
     }
 }
 
-TEST_F(SettingsSave, PositionsComeFromTheButtonWindows)
+TEST_F(SettingsSave, PositionsAreTheSavedPlacesWhereverTheButtonsStand)
 {
     host.makesButtons = true;
     writeIni("[Applications]\nApp1=first\nButtonX1=100\nButtonY1=50\nApp2=second\nButtonX2=200\nButtonY2=60\n"
@@ -150,10 +150,12 @@ TEST_F(SettingsSave, PositionsComeFromTheButtonWindows)
     ASSERT_EQ(LoadSettings(manager), 3);
     ASSERT_NE(entry(0).Button, nullptr);
     ASSERT_NE(entry(1).Button, nullptr);
-    // A button dragged off the left edge, and a record whose button could not be made.
+    // A button the window manager or a change of monitors moved, one the user dropped at
+    // x = -5 (a drop saves its place in the record), and a record whose button could not be made.
     RECT rect;
     GetWindowRect(entry(0).Button->GetHandle(), &rect);
-    MoveWindow(entry(0).Button->GetHandle(), -5, 30, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    MoveWindow(entry(0).Button->GetHandle(), 140, 27, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    static_cast<AppData*>(AppList->At(1))->ButtonX = -5;
     auto& withoutButton = *static_cast<AppData*>(AppList->At(2));
     delete withoutButton.Button;
     withoutButton.Button = nullptr;
@@ -162,15 +164,12 @@ TEST_F(SettingsSave, PositionsComeFromTheButtonWindows)
 
     const auto lines = sectionLines("Applications");
     ASSERT_EQ(lines.size(), 21u);
-    EXPECT_EQ(lines[3], "ButtonX1=-5");
-    EXPECT_EQ(lines[4], "ButtonY1=30");
-    EXPECT_EQ(lines[10], "ButtonX2=200");
+    EXPECT_EQ(lines[3], "ButtonX1=100");
+    EXPECT_EQ(lines[4], "ButtonY1=50");
+    EXPECT_EQ(lines[10], "ButtonX2=-5");
     EXPECT_EQ(lines[11], "ButtonY2=60");
     EXPECT_EQ(lines[17], "ButtonX3=300");
     EXPECT_EQ(lines[18], "ButtonY3=70");
-    // The record keeps the position its button was asked for.
-    EXPECT_EQ(entry(0).ButtonX, 100);
-    EXPECT_EQ(entry(0).ButtonY, 50);
 }
 
 // The one box of a failed save, naming the reason.

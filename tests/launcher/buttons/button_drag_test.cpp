@@ -96,12 +96,31 @@ TEST_F(ButtonDrag, TheOutlineAndThePositionFollowTheCursorWhileTheWindowStays)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(ButtonDrag, ADropOffTheScreenIsNotClampedAndTheRecordKeepsItsPosition)
+TEST_F(ButtonDrag, ADropOffTheScreenIsNotClampedAndBecomesTheSavedPlace)
 {
     drag({{0, 0}, {530, 0}});
     EXPECT_EQ(WindowRectOf(button).left, 630);
-    EXPECT_EQ(app.ButtonX, 100);
+    EXPECT_EQ(app.ButtonX, 630);
     EXPECT_EQ(app.ButtonY, 100);
+}
+
+TEST_F(ButtonDrag, AClickLeavesTheSavedPlaceWhereTheButtonIsShownElsewhere)
+{
+    AppData& low = AddRecord("Low", 300, 470); // shown moved up into the screen
+    const HWND lowButton = ButtonOf(low);
+    const POINT press{310, 450};
+    Press(MouseButton::Left, press, lowButton);
+    MoveTo(press, lowButton);
+    Release(MouseButton::Left, press, lowButton);
+    EXPECT_EQ(WindowRectOf(lowButton).top, 438);
+    EXPECT_EQ(low.ButtonY, 470);
+
+    Press(MouseButton::Left, press, lowButton);
+    MoveTo(press, lowButton);
+    MoveTo(POINT{press.x + 1, press.y - 20}, lowButton);
+    Release(MouseButton::Left, POINT{press.x + 1, press.y - 20}, lowButton);
+    EXPECT_EQ(low.ButtonX, 301);
+    EXPECT_EQ(low.ButtonY, 418) << "a drag, even of a pixel or so, saves where it dropped";
 }
 
 TEST_F(ButtonDrag, AButtonUpWithoutAPressOnlyClearsTheFlags)

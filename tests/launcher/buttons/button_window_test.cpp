@@ -23,7 +23,7 @@ constexpr std::uint32_t darkBlue = 0xFF000080;
 
 using DesktopButton = test::ButtonTest;
 
-TEST_F(DesktopButton, StandsWhereTheRecordSaysKeptOnScreenOnlyAtTheRightAndBottom)
+TEST_F(DesktopButton, StandsWhereTheRecordSaysKeptWhollyOnTheScreen)
 {
     struct Case {
         int x, y;
@@ -31,10 +31,15 @@ TEST_F(DesktopButton, StandsWhereTheRecordSaysKeptOnScreenOnlyAtTheRightAndBotto
     };
     const Case cases[] = {
         {100, 50, 100, 50},
-        {700, 10, 598, 10},
-        {10, 500, 10, 438},
-        {-20, -5, -20, -5},
+        // Partly off the screen: moved in across the nearest edges.
+        {-20, -5, 0, 0},
         {620, 470, 598, 438},
+        {620, 10, 598, 10},
+        // Wholly off it: folded on by whole screen widths and heights, as off a monitor that is gone.
+        {700, 10, 60, 10},
+        {10, 500, 10, 20},
+        {0, 0, 0, 0},
+        {598, 438, 598, 438},
     };
     for (const Case& c : cases) {
         const AppData& app = AddRecord("App", c.x, c.y);
@@ -73,7 +78,7 @@ TEST_F(DesktopButton, ReadsANegativeYFromTheLowWordOfTheMessage)
     SendMessage(host, UM_CREATEBUTTON, static_cast<WPARAM>(-3), static_cast<LPARAM>(y));
     EXPECT_EQ(app.ButtonX, -3);
     EXPECT_EQ(app.ButtonY, -7);
-    EXPECT_EQ(WindowRectOf(ButtonOf(app)).top, -7);
+    EXPECT_EQ(WindowRectOf(ButtonOf(app)).top, 0) << "shown on the screen";
 }
 
 // The pixels of an icon, opaque where the icon is, as a window shows them on white.

@@ -242,7 +242,7 @@ TEST_F(ManagerEditing, AddWithoutMemoryForTheRecordOrTheListTellsTheUserAndChang
     EXPECT_EQ(AppList->Count(), 11) << "with memory again, the list grows";
 }
 
-TEST_F(ManagerEditing, ModifyReplacesTheSelectedEntryInPlaceAndKeepsItsButtonWhereItStands)
+TEST_F(ManagerEditing, ModifyReplacesTheSelectedEntryInPlaceAndMakesItsButtonAtItsSavedPlace)
 {
     storeEntries(3);
     session.start();
@@ -250,7 +250,7 @@ TEST_F(ManagerEditing, ModifyReplacesTheSelectedEntryInPlaceAndKeepsItsButtonWhe
     EXPECT_EQ(session.text(IDC_TITLE), "Two");
     AppData& record = *AppListRecord(1);
     const HWND oldButton = record.Button->GetHandle();
-    MoveWindow(oldButton, 200, 150, 42, 42, TRUE);
+    MoveWindow(oldButton, 200, 150, 42, 42, TRUE); // as the window manager might
 
     const std::string commandLine = program + " --changed";
     session.type(IDC_PROGRAM, commandLine);
@@ -274,10 +274,10 @@ TEST_F(ManagerEditing, ModifyReplacesTheSelectedEntryInPlaceAndKeepsItsButtonWhe
     EXPECT_FALSE(IsWindow(oldButton));
     ASSERT_NE(record.Button, nullptr);
     const RECT button = windowRect(record.Button->GetHandle());
-    EXPECT_EQ(button.left, 200);
-    EXPECT_EQ(button.top, 150);
-    EXPECT_EQ(record.ButtonX, 200);
-    EXPECT_EQ(record.ButtonY, 150);
+    EXPECT_EQ(button.left, 100);
+    EXPECT_EQ(button.top, 60);
+    EXPECT_EQ(record.ButtonX, 100);
+    EXPECT_EQ(record.ButtonY, 60);
 }
 
 TEST_F(ManagerEditing, ModifyOfAMissingProgramChangesNothing)
@@ -311,8 +311,10 @@ TEST_F(ManagerEditing, ModifyOfARecordWithoutAButtonMakesOneWhereItWasLastAskedF
     session.press(IDC_MODIFY);
     ASSERT_NE(record.Button, nullptr);
     const RECT button = windowRect(record.Button->GetHandle());
-    EXPECT_EQ(button.left, -20);
-    EXPECT_EQ(button.top, -8);
+    EXPECT_EQ(button.left, 0) << "shown on the screen";
+    EXPECT_EQ(button.top, 0);
+    EXPECT_EQ(record.ButtonX, -20);
+    EXPECT_EQ(record.ButtonY, -8);
 }
 
 TEST_F(ManagerEditing, DeleteRemovesTheRecordItsEntryAndItsButtonAndShowsThePreviousEntry)
