@@ -42,6 +42,10 @@ void FlushProfileWrites();
 
 // Copies the value (or defaultValue when the key is missing) into buffer, cut to size - 1
 // characters; returns the characters copied. A key present with an empty value gives "".
+// With a null key, copies the section's keys instead (each once, in the order of the file),
+// each followed by a NUL and the last by a second one, and returns the bytes copied but the
+// last NUL; a list cut to the buffer ends in two NULs all the same and gives size - 2. A
+// missing section gives an empty list.
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR file);
 // The value's leading signed decimal number; 0 when the value holds none, defaultValue when the
 // key is missing. Negative numbers come back as their UINT pattern (cast to int to recover them).

@@ -168,6 +168,18 @@ std::optional<std::string_view> ProfileSections::value(std::string_view section,
     return entryOf(found->line(*line))->value;
 }
 
+std::vector<std::string_view> ProfileSections::keys(std::string_view section) const
+{
+    std::vector<std::string_view> keys;
+    const auto* found = find(section);
+    for (std::size_t at = 1; found && at < found->lines.size(); ++at) {
+        const auto entry = entryOf(found->line(at));
+        if (entry && lineOf(*found, entry->key) == at)
+            keys.push_back(entry->key);
+    }
+    return keys;
+}
+
 bool ProfileSections::changes(const ProfileChange& change) const
 {
     const auto* section = find(change.section);
