@@ -62,7 +62,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 {
     if (!section || !file)
         return FALSE;
-    return platform::ProfileSection::forOneCall(file, section).write(key, value) ? TRUE : FALSE;
+    // A write looks at the disk as a run does: a change made on disk a moment before must not be
+    // overwritten with an older text.
+    return platform::ProfileSection(file, section).write(key, value) ? TRUE : FALSE;
 }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size)
