@@ -10,11 +10,11 @@
 // is looked at on disk again (inode, size, modification time; read again only when one of them
 // differs) at its first use after each FlushProfileWrites, that is once per turn of the message
 // loop. While it is missing or was changed within the last two seconds, it is looked at again
-// by every run of calls (ProfileSection) and by a plain call that comes a moment (about a
-// millisecond) after the last look. So a file changed behind the process is seen at the next
-// turn at the latest, a file just written (a test's fixture) by the next run at once and by
-// plain calls a moment later, as far as those three tell; and a run of reads costs no system
-// call per read.
+// by every run of calls (ProfileSection) and every write, and by a plain read that comes a
+// moment (about a millisecond) after the last look. So a file changed behind the process is
+// seen at the next turn at the latest, a file just written (a test's fixture) by the next run
+// or write at once and by plain reads a moment later, as far as those three tell; and a run of
+// reads costs no system call per read.
 //
 // A write changes the file in memory and reserves disk space for the file's new text in a file
 // beside it (ProfileWriter, over a FileReplacement), so a disk that refuses (full, read-only,
@@ -42,6 +42,10 @@ void FlushProfileWrites();
 
 // Copies the value (or defaultValue when the key is missing) into buffer, cut to size - 1
 // characters; returns the characters copied. A key present with an empty value gives "".
+// With a null key, copies the section's keys instead (each once, in the order of the file),
+// each followed by a NUL and the last by a second one, and returns the bytes copied but the
+// last NUL; a list cut to the buffer ends in two NULs all the same and gives size - 2. A
+// missing section gives an empty list.
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR file);
 // The value's leading signed decimal number; 0 when the value holds none, defaultValue when the
 // key is missing. Negative numbers come back as their UINT pattern (cast to int to recover them).

@@ -77,6 +77,14 @@ std::optional<std::string> ProfileSection::text(std::string_view key) const
     return found ? std::optional<std::string>(*found) : std::nullopt;
 }
 
+std::vector<std::string> ProfileSection::keys() const
+{
+    if (!profile_)
+        return {};
+    const auto found = profile_->sections.keys(section_);
+    return {found.begin(), found.end()};
+}
+
 UINT ProfileSection::getInt(std::string_view key, int defaultValue) const
 {
     const auto found = value(key);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/types.h"
 #include "platform/kernel/profile_entries.h"
@@ -32,6 +33,8 @@ public:
     UINT getInt(std::string_view key, int defaultValue) const;
     // The key's whole value, however long; nothing for a missing key.
     std::optional<std::string> text(std::string_view key) const;
+    // The section's keys, each once, as first written, in the order of the file.
+    std::vector<std::string> keys() const;
     // As WritePrivateProfileString: a null value deletes the key; false when the change cannot be stored.
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.

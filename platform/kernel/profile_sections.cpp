@@ -73,25 +73,34 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
 
 ProfileSections::ProfileSections() : sections_(1) {}
 
-ProfileSections::ProfileSections(std::string_view text) : sections_(1), size_(text.size())
+ProfileSections::ProfileSections(std::string_view text) : size_(text.size())
 {
     const auto lines = SplitIntoLines(text);
     if (!lines.empty() && !LineBreakOf(lines.front()).empty())
         lineBreak_ = LineBreakOf(lines.front());
-    // Each section keeps its own part of the text, from its header to the next one.
-    std::size_t sectionStart = 0;
-    const auto endSection
-        = [&](std::size_t end) { sections_.back().text.assign(text.substr(sectionStart, end - sectionStart)); };
-    for (const auto line : lines) {
-        const auto start = static_cast<std::size_t>(line.data() - text.data());
-        if (headerName(start == 0 ? withoutByteOrderMark(line) : line)) {
-            endSection(start);
-            sections_.emplace_back();
-            sectionStart = start;
-        }
-        sections_.back().lines.push_back({start - sectionStart, line.size(), {}});
+    // The line each part starts at: the part before the first header at 0, then each header.
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (headerName(at == 0 ? withoutByteOrderMark(lines[at]) : lines[at]))
+            starts.push_back(at);
     }
-    endSection(text.size());
+    starts.push_back(lines.size());
+    // Each section keeps its own part of the text, from its header to the next one.
+    sections_.resize(starts.size() - 1);
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+        auto& section = sections_[part];
+        const auto first = starts[part];
+        const auto end = starts[part + 1];
+        if (first == end)
+            continue;
+        const auto from = static_cast<std::size_t>(lines[first].data() - text.data());
+        const auto to = static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - text.data());
+        section.text.assign(text.substr(from, to - from));
+        section.lines.reserve(end - first);
+        for (auto at = first; at < end; ++at)
+            section.lines.push_back(
+                {static_cast<std::size_t>(lines[at].data() - text.data()) - from, lines[at].size(), {}});
+    }
     for (std::size_t at = 1; at < sections_.size(); ++at)
         indexKeys(sections_[at]);
     indexSections();
@@ -166,6 +175,18 @@ std::optional<std::string_view> ProfileSections::value(std::string_view section,
     if (!line)
         return std::nullopt;
     return entryOf(found->line(*line))->value;
+}
+
+std::vector<std::string_view> ProfileSections::keys(std::string_view section) const
+{
+    std::vector<std::string_view> keys;
+    const auto* found = find(section);
+    for (std::size_t at = 1; found && at < found->lines.size(); ++at) {
+        const auto entry = entryOf(found->line(at));
+        if (entry && lineOf(*found, entry->key) == at)
+            keys.push_back(entry->key);
+    }
+    return keys;
 }
 
 bool ProfileSections::changes(const ProfileChange& change) const

@@ -48,6 +48,8 @@ public:
     explicit ProfileSections(std::string_view text);
 
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    // The keys of the section, each once, as first written, in the order of the lines.
+    std::vector<std::string_view> keys(std::string_view section) const;
 
     // Whether the change would change the text.
     bool changes(const ProfileChange& change) const;

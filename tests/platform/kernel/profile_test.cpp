@@ -90,6 +90,31 @@ TEST_F(ProfileTest, ReadsValuesAsTheFileHoldsThem)
         EXPECT_EQ(read(c.section, c.key), c.expected) << c.section << "/" << c.key;
 }
 
+TEST_F(ProfileTest, ANullKeyListsTheSectionsKeys)
+{
+    writeIni("[S]\nB=1\n; C=comment\n a =2\nb=again\nnone\n[s]\nD=second section\n");
+    struct Case {
+        const char* section;
+        int size;
+        std::string expected; // the buffer up to the list's last NUL
+        int length;
+    };
+    const Case cases[] = {
+        {"S", 64, std::string("B\0a\0\0", 5), 4},
+        {"S", 5, std::string("B\0a\0\0", 5), 4},
+        {"S", 4, std::string("B\0\0\0", 4), 2},
+        {"S", 2, std::string("\0\0", 2), 0},
+        {"Missing", 64, std::string("\0\0", 2), 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> buffer(static_cast<std::size_t>(c.size), '#');
+        EXPECT_EQ(GetPrivateProfileString(c.section, nullptr, "default", buffer.data(), c.size, "kelvane.ini"),
+            c.length)
+            << c.section << " " << c.size;
+        EXPECT_EQ(std::string(buffer.data(), c.expected.size()), c.expected) << c.section << " " << c.size;
+    }
+}
+
 TEST_F(ProfileTest, CutsValuesAndDefaultsToTheBuffer)
 {
     writeIni("[S]\nLong=0123456789\n");
