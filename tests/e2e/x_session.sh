@@ -10,9 +10,11 @@ export HOME="$E2E_WORK/home" XDG_CONFIG_HOME="$E2E_WORK/home/.config" XDG_RUNTIM
 export XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_DIRS="$E2E_WORK/share"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_DIRS"
 chmod 700 "$XDG_RUNTIME_DIR"
-# The system's data folder lends only the window managers' themes: no desktop entry, icon or
+# The system's data folder lends only the window managers' themes and the settings schemas,
+# without which GLib programs (mutter, the accessibility bus) abort: no desktop entry, icon or
 # service of the machine's own shows through.
 ln -s /usr/share/themes "$XDG_DATA_DIRS/themes"
+ln -s /usr/share/glib-2.0 "$XDG_DATA_DIRS/glib-2.0"
 export GIO_USE_VFS=local GVFS_DISABLE_FUSE=1
 unset WINDIR QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
     DESKTOP_SESSION SESSION_MANAGER AT_SPI_BUS_ADDRESS
