@@ -4,8 +4,8 @@
 # of that many entries and the bare program (bare_desktop_windows) maps as many windows with
 # the same desktop-object hints at the same places; the figure that belongs to each program is
 # its own CPU time (all its threads, from exec until every window is mapped and it is idle),
-# the median of three runs. Then per-button memory, and the cost of the caret blink (manager
-# open) and of a 30-step drag at the smallest and largest count.
+# the median of three runs (REPETITIONS=N for another number). Then per-button memory, and the
+# cost of the caret blink (manager open) and of a 30-step drag at the smallest and largest count.
 #   benchmarks/startup_benchmark.sh [BIN_DIR] [COUNTS...]   (default: build/bin; 100 1000 3000 10000)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -100,7 +100,7 @@ run_bare() {
 
 for count in 10 "${counts[@]}"; do
     runs_launcher=() runs_bare=()
-    repetitions=3
+    repetitions=${REPETITIONS:-3}
     [ "$count" -eq 10 ] && repetitions=1
     for ((r = 0; r < repetitions; r++)); do
         run_launcher "$count"
