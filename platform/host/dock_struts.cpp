@@ -7,6 +7,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -52,18 +54,33 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t 
     return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
 }
 
+// The program's own windows, which are never docks: with thousands of desktop buttons, asking
+// each for its type would cost a round trip apiece.
+std::vector<xcb_window_t> ownWindows()
+{
+    std::vector<xcb_window_t> own;
+    for (const QWindow* window : QGuiApplication::allWindows())
+        if (window->handle())
+            own.push_back(static_cast<xcb_window_t>(window->winId()));
+    std::sort(own.begin(), own.end());
+    return own;
+}
+
 // The windows that may be docks: the managed ones the manager lists, and the mapped children of
 // the root window with the windows directly inside them (a manager that lists no docks, as i3,
-// keeps each in a frame of its own).
+// keeps each in a frame of its own); not the program's own.
 std::vector<xcb_window_t> candidates(xcb_ewmh_connection_t& e, xcb_window_t root)
 {
+    const std::vector<xcb_window_t> own = ownWindows();
+    const auto isOwn = [&own](xcb_window_t window) { return std::binary_search(own.begin(), own.end(), window); };
     std::vector<xcb_window_t> windows;
     xcb_ewmh_get_windows_reply_t clients;
     if (xcb_ewmh_get_client_list_reply(&e, xcb_ewmh_get_client_list(&e, 0), &clients, nullptr)) {
         windows.assign(clients.windows, clients.windows + clients.windows_len);
         xcb_ewmh_get_windows_reply_wipe(&clients);
     }
-    const std::vector<xcb_window_t> children = childrenOf(e.connection, root);
+    std::vector<xcb_window_t> children = childrenOf(e.connection, root);
+    std::erase_if(children, isOwn);
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
     for (xcb_window_t child : children)
         cookies.push_back(xcb_get_window_attributes(e.connection, child));
@@ -76,6 +93,7 @@ std::vector<xcb_window_t> candidates(xcb_ewmh_connection_t& e, xcb_window_t root
         for (xcb_window_t inner : childrenOf(e.connection, children[i]))
             windows.push_back(inner);
     }
+    std::erase_if(windows, isOwn);
     std::sort(windows.begin(), windows.end());
     windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
     return windows;
@@ -156,9 +174,26 @@ std::function<void()>& changedCallback()
     return changed;
 }
 
-// Word from the X server that the managed windows or the work area changed.
+// Word from the X server that the managed windows or the work area changed. The struts are read
+// again once such word has stopped coming for a moment (a window manager rewrites its client
+// list for every window mapped), and the change is reported only when they differ: moving
+// windows for a change must not itself count as one.
 class RootWatch : public QAbstractNativeEventFilter {
 public:
+    RootWatch()
+    {
+        recheck_.setSingleShot(true);
+        recheck_.setInterval(100);
+        QObject::connect(&recheck_, &QTimer::timeout, [] {
+            Strips fresh = readStrips();
+            if (knownStrips() == fresh)
+                return;
+            knownStrips() = std::move(fresh);
+            if (changedCallback())
+                changedCallback()();
+        });
+    }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t")
@@ -171,11 +206,12 @@ public:
         if (!e || property->window != e->screens[0]->root
             || (property->atom != e->_NET_CLIENT_LIST && property->atom != e->_NET_WORKAREA))
             return false;
-        knownStrips().reset();
-        if (changedCallback())
-            changedCallback()();
+        recheck_.start();
         return false;
     }
+
+private:
+    QTimer recheck_;
 };
 
 } // namespace

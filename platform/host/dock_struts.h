@@ -16,6 +16,7 @@ enum class StrutEdge { Left, Right, Top, Bottom };
 struct StrutStrip {
     StrutEdge edge;
     RECT rect;
+    bool operator==(const StrutStrip&) const = default;
 };
 
 // Each monitor less the strips that lie on it, each taken off the edge it stands along.
