@@ -10,8 +10,8 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 
-#include "platform/host/image_decoding.h"
 #include "platform/host/accessibility.h"
+#include "platform/host/image_decoding.h"
 #include "platform/host/input_filter.h"
 #include "platform/host/look.h"
 #include "platform/host/toolkit_start.h"
