@@ -52,7 +52,7 @@ sanitizer_tests() {
 
 # Warnings and errors only: shellcheck's notes and style hints are matters of taste.
 shell_scripts() {
-  git ls-files -- 'scripts/*.sh' 'tests/e2e/*.sh' 'tests/packaging/*.sh' | xargs shellcheck -x --severity=warning
+  git ls-files -- 'scripts/*.sh' 'tests/e2e/*.sh' 'tests/packaging/*.sh' 'benchmarks/*.sh' | xargs shellcheck -x --severity=warning
 }
 
 stage "packages" bash scripts/setup-debian.sh --tests

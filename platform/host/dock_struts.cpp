@@ -82,6 +82,7 @@ std::vector<xcb_window_t> candidates(xcb_ewmh_connection_t& e, xcb_window_t root
     std::vector<xcb_window_t> children = childrenOf(e.connection, root);
     std::erase_if(children, isOwn);
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(children.size());
     for (xcb_window_t child : children)
         cookies.push_back(xcb_get_window_attributes(e.connection, child));
     for (std::size_t i = 0; i < children.size(); ++i) {

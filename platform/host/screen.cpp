@@ -38,6 +38,7 @@ std::vector<Monitor> Monitors()
         if (screen != primary)
             screens.push_back(screen);
     std::vector<RECT> rects;
+    rects.reserve(screens.size());
     for (const QScreen* screen : screens)
         rects.push_back(DeviceRectOf(*screen));
     // The docks' struts say what each monitor leaves free; the desktop's one work area, where a

@@ -222,7 +222,7 @@ std::size_t ProfileSections::mostSizeAfter(const ProfileChange& change) const
     return size_;
 }
 
-void ProfileSections::apply(ProfileChange change)
+void ProfileSections::apply(const ProfileChange& change)
 {
     switch (change.kind) {
     case ProfileChange::Kind::SetValue: setValue(change.section, change.key, change.value); break;

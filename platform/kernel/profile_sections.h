@@ -55,7 +55,7 @@ public:
     bool changes(const ProfileChange& change) const;
     // At least the size the text has once the change is made.
     std::size_t mostSizeAfter(const ProfileChange& change) const;
-    void apply(ProfileChange change);
+    void apply(const ProfileChange& change);
 
     // The size of text().
     std::size_t size() const { return size_; }

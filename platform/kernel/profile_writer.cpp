@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t smallestReservation = 16 * 1024;
+constexpr std::size_t smallestReservation = std::size_t{16} * 1024;
 
 } // namespace
 

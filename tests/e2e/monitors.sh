@@ -31,7 +31,7 @@ E2E_PIDS+=($!)
 manager_window=$(wait_for_window '^Kelvane v2.0$')
 first=$(wait_for_window '^First$')
 second=$(wait_for_window '^Second$')
-left=$(wait_for_window '^Left$')
+left_button=$(wait_for_window '^Left$')
 
 position() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 at() { [ "$(position "$1")" = "$2 $3" ]; }
@@ -44,7 +44,7 @@ xrandr --delmonitor right >/dev/null
 # Folded onto the left monitor by its width: apart as they were.
 expect_at "$first" 220 300 "without the right monitor"
 expect_at "$second" 420 300 "without the right monitor"
-expect_at "$left" 200 100 "without the right monitor"
+expect_at "$left_button" 200 100 "without the right monitor"
 screenshot "$artefacts/one_monitor.png"
 
 # Save Settings from the desktop icon's system menu: the saved places, not the pushed ones.
@@ -64,6 +64,6 @@ cmp -s "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini" ||
 xrandr --setmonitor right 1280/338x800/211+1280+0 none >/dev/null
 expect_at "$first" 1500 300 "with the right monitor back"
 expect_at "$second" 1700 300 "with the right monitor back"
-expect_at "$left" 200 100 "with the right monitor back"
+expect_at "$left_button" 200 100 "with the right monitor back"
 
 echo "monitors: ok"
