@@ -33,15 +33,36 @@ xcb_ewmh_connection_t* ewmh()
     return ready ? &connection : nullptr;
 }
 
-bool isDock(xcb_ewmh_connection_t& e, xcb_window_t window)
+// The windows typed as docks, asked all at once so that the answers come in one round trip.
+std::vector<xcb_window_t> docksAmong(xcb_ewmh_connection_t& e, const std::vector<xcb_window_t>& windows)
 {
-    xcb_ewmh_get_atoms_reply_t types;
-    if (!xcb_ewmh_get_wm_window_type_reply(&e, xcb_ewmh_get_wm_window_type(&e, window), &types, nullptr))
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t window : windows)
+        cookies.push_back(xcb_ewmh_get_wm_window_type(&e, window));
+    std::vector<xcb_window_t> docks;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_ewmh_get_atoms_reply_t types;
+        if (!xcb_ewmh_get_wm_window_type_reply(&e, cookies[i], &types, nullptr))
+            continue;
+        if (std::find(types.atoms, types.atoms + types.atoms_len, e._NET_WM_WINDOW_TYPE_DOCK)
+            != types.atoms + types.atoms_len)
+            docks.push_back(windows[i]);
+        xcb_ewmh_get_atoms_reply_wipe(&types);
+    }
+    return docks;
+}
+
+// Whether the window manager publishes a work area: one that does lists its docks among its
+// clients.
+bool publishesWorkArea(xcb_ewmh_connection_t& e)
+{
+    xcb_ewmh_get_workarea_reply_t areas;
+    if (!xcb_ewmh_get_workarea_reply(&e, xcb_ewmh_get_workarea(&e, 0), &areas, nullptr))
         return false;
-    const bool dock = std::find(types.atoms, types.atoms + types.atoms_len, e._NET_WM_WINDOW_TYPE_DOCK)
-        != types.atoms + types.atoms_len;
-    xcb_ewmh_get_atoms_reply_wipe(&types);
-    return dock;
+    const bool published = areas.workarea_len > 0;
+    xcb_ewmh_get_workarea_reply_wipe(&areas);
+    return published;
 }
 
 std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t window)
@@ -66,9 +87,9 @@ std::vector<xcb_window_t> ownWindows()
     return own;
 }
 
-// The windows that may be docks: the managed ones the manager lists, and the mapped children of
-// the root window with the windows directly inside them (a manager that lists no docks, as i3,
-// keeps each in a frame of its own); not the program's own.
+// The windows that may be docks: the managed ones the manager lists and, where it publishes no
+// work area (as i3, which lists no docks and keeps each in a frame of its own), the mapped
+// children of the root window with the windows directly inside them; not the program's own.
 std::vector<xcb_window_t> candidates(xcb_ewmh_connection_t& e, xcb_window_t root)
 {
     const std::vector<xcb_window_t> own = ownWindows();
@@ -79,7 +100,9 @@ std::vector<xcb_window_t> candidates(xcb_ewmh_connection_t& e, xcb_window_t root
         windows.assign(clients.windows, clients.windows + clients.windows_len);
         xcb_ewmh_get_windows_reply_wipe(&clients);
     }
-    std::vector<xcb_window_t> children = childrenOf(e.connection, root);
+    std::vector<xcb_window_t> children;
+    if (!publishesWorkArea(e))
+        children = childrenOf(e.connection, root);
     std::erase_if(children, isOwn);
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
     cookies.reserve(children.size());
@@ -139,9 +162,8 @@ Strips readStrips()
     const LONG width = geometry->width;
     const LONG height = geometry->height;
     Strips strips;
-    for (xcb_window_t window : candidates(*e, root))
-        if (isDock(*e, window))
-            addStrips(*e, window, width, height, strips);
+    for (xcb_window_t window : docksAmong(*e, candidates(*e, root)))
+        addStrips(*e, window, width, height, strips);
     return strips;
 }
 
