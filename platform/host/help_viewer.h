@@ -1,6 +1,7 @@
 #pragma once
 // The help viewer: one top-level window per help file, showing the HTML document captioned
-// with its title. A file that was not found is shown as a note that says so.
+// with its title. A file that was not found is shown as a note that says so. Shift+F10 and the
+// Menu key open the window's own window menu.
 
 #include <optional>
 #include <string>

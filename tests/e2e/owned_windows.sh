@@ -3,7 +3,8 @@
 # transient for the manager and stays above it after a click on the (disabled) manager, which
 # brings the question back to the front; only the manager (and the help window while open) is
 # in the taskbar; every window has the class kelvane/Kelvane; Shift+F10 and the Menu key open
-# the active window's system menu; the help window comes to the front when clicked.
+# the active window's system menu, the help window's own window menu too; the help window comes
+# to the front when clicked.
 # Usage: owned_windows.sh WINDOW_MANAGER KELVANE_BINARY HELP_FILE
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/launcher_windows.sh"
@@ -99,6 +100,38 @@ eval "$(xdotool getwindowgeometry --shell "$help")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_until above "$help" "$dialog" || fail "a click on the help window left it below the manager: $(stacking)"
 screenshot "$artefacts/help_in_front.png"
+
+# The help window's own window menu opens from the keyboard at the window's top-left corner,
+# inside it; Escape closes it, and its commands act on the help window.
+help_menu() {
+    local shown
+    shown=$(kelvane_window_ids)
+    xdotool key "$1"
+    wait_for_new_window kelvane_window_ids $shown
+}
+maximized() { xprop -id "$help" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+# Where a window's top-left corner is on the screen, as "x y" (xdotool's geometry of a reparented
+# window is off by the frame's offset).
+corner_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
+wait_active "$help"
+for key in shift+F10 Menu; do
+    menu=$(help_menu "$key") || fail "$key opened no window menu on the help window"
+    [ "$(corner_of "$menu")" = "$(corner_of "$help")" ] ||
+        fail "the window menu is at $(corner_of "$menu"), not at the help window's corner $(corner_of "$help")"
+    screenshot "$artefacts/help_window_menu.png"
+    xdotool key Escape
+    wait_until not viewable "$menu" || fail "Escape left the help window's menu open"
+    wait_active "$help"
+done
+help_menu shift+F10 >/dev/null || fail "no window menu to maximise the help window"
+xdotool key x
+wait_until maximized || fail "Maximize left the help window as it was: $(xprop -id "$help" _NET_WM_STATE)"
+help_menu Menu >/dev/null || fail "no window menu to restore the help window"
+xdotool key r
+wait_until not maximized || fail "Restore left the help window maximised"
+help_menu shift+F10 >/dev/null || fail "no window menu to close the help window"
+xdotool key c
+wait_until not viewable "$help" || fail "Close left the help window open"
 
 for id in $(kelvane_window_ids); do has_class "$id" || fail "window $id: $(xprop -id "$id" WM_CLASS)"; done
 echo "owned windows under $manager: ok"

@@ -1,13 +1,18 @@
 // WinHelp: the help file found next to the program or in the Windows directory without regard
 // to case, shown in one viewer window per file, closed again by HELP_QUIT of the windows that
-// opened it; a missing file is said so in the viewer.
+// opened it; a missing file is said so in the viewer; the viewer's window menu opens from the
+// keyboard and carries out the window commands.
 #include "platform/help/win_help.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -23,6 +28,46 @@ int shownViewers()
     for (QWidget* widget : QApplication::topLevelWidgets())
         count += qobject_cast<QTextBrowser*>(widget) != nullptr && widget->isVisible();
     return count;
+}
+
+QTextBrowser* shownViewerTitled(const QString& title)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* viewer = qobject_cast<QTextBrowser*>(widget);
+        if (viewer && viewer->isVisible() && viewer->windowTitle() == title)
+            return viewer;
+    }
+    return nullptr;
+}
+
+// The labels of the menu's commands, "-" for a separator, "(greyed)" after a disabled one.
+QStringList menuItems(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isEnabled() ? "" : " (greyed)"));
+    return items;
+}
+
+// Presses the key on the window and returns the menu that opened, or nothing.
+QMenu* menuOpenedBy(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&window, &press);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void choose(QMenu& menu, const QString& label)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == label) {
+            menu.hide();
+            action->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << label.toStdString();
 }
 
 TEST(HelpFileLookup, LooksInEachDirectoryInTurnWithoutRegardToCase)
@@ -107,6 +152,43 @@ TEST_F(HelpViewer, ShowsTheContentsInOneWindowPerFileUntilNoWindowNeedsIt)
     EXPECT_FALSE(platform::host::HelpViewerContentOf(document).has_value());
     EXPECT_EQ(shownViewers(), before);
     EXPECT_TRUE(WinHelp(picker, nullptr, HELP_QUIT, 0)) << "quitting twice is harmless";
+}
+
+TEST_F(HelpViewer, ShiftF10AndTheMenuKeyOpenAWindowMenuWhoseCommandsActOnTheWindow)
+{
+    EXPECT_TRUE(WinHelp(manager, "Viewer-Test.hlp", HELP_CONTENTS, 0));
+    QTextBrowser* viewer = shownViewerTitled(QStringLiteral("Viewer Test Help"));
+    ASSERT_NE(viewer, nullptr);
+    const QStringList normal{"&Restore (greyed)", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-", "&Close\tAlt+F4"};
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}}) {
+        QMenu* menu = menuOpenedBy(*viewer, key, modifiers);
+        ASSERT_NE(menu, nullptr) << "key " << key;
+        EXPECT_EQ(menuItems(*menu), normal);
+        EXPECT_EQ(menu->pos(), viewer->mapToGlobal(QPoint(0, 0))) << "at the window's top-left corner";
+        menu->hide();
+    }
+    QMenu* notOpened = menuOpenedBy(*viewer, Qt::Key_F10, Qt::NoModifier);
+    EXPECT_EQ(notOpened, nullptr) << "F10 alone";
+
+    QMenu* menu = menuOpenedBy(*viewer, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_NE(menu, nullptr);
+    choose(*menu, "Ma&ximize");
+    EXPECT_TRUE(viewer->isMaximized());
+    menu = menuOpenedBy(*viewer, Qt::Key_Menu, Qt::NoModifier);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menuItems(*menu),
+        (QStringList{"&Restore", "&Move (greyed)", "&Size (greyed)", "Mi&nimize", "Ma&ximize (greyed)", "-",
+            "&Close\tAlt+F4"}));
+    choose(*menu, "&Restore");
+    EXPECT_FALSE(viewer->isMaximized());
+
+    menu = menuOpenedBy(*viewer, Qt::Key_Menu, Qt::NoModifier);
+    ASSERT_NE(menu, nullptr);
+    choose(*menu, "&Close\tAlt+F4");
+    const auto closed = platform::host::HelpViewerContentOf(document);
+    ASSERT_TRUE(closed.has_value()) << "closed like the title bar's button: kept until WinHelp quits";
+    EXPECT_FALSE(closed->shown);
+    WinHelp(manager, nullptr, HELP_QUIT, 0);
 }
 
 TEST_F(HelpViewer, AMissingFileIsSaidSoInTheViewer)
