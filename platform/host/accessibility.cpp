@@ -6,12 +6,15 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/host/controls/classic_check_box.h"
 #include "platform/host/controls/classic_combo_box.h"
 #include "platform/host/controls/classic_line_edit.h"
+#include "platform/host/controls/classic_list_box.h"
 #include "platform/host/controls/classic_push_button.h"
 #include "platform/host/host_text.h"
 #include "platform/host/surface_widget.h"
@@ -281,6 +284,159 @@ private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// An entry of a list box, read from the list when asked. It stays with its entry while entries
+// are added or removed before it, and is invalid once its entry is gone.
+class ListEntryAccessible : public QAccessibleInterface {
+public:
+    ListEntryAccessible(QListWidget* list, const QModelIndex& entry) : list_(list), entry_(entry) {}
+
+    bool isValid() const override { return list_ && entry_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? entry_.data(Qt::DisplayRole).toString() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect shown = list_->visualRect(entry_);
+        return QRect(list_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.disabled = !list_->isEnabled();
+        state.selectable = true;
+        state.focusable = list_->isEnabled();
+        state.selected = list_->selectionModel()->isSelected(entry_);
+        state.focused = list_->hasFocus() && list_->currentIndex() == entry_;
+        state.invisible = !list_->isVisible() || !list_->viewport()->rect().intersects(list_->visualRect(entry_));
+        return state;
+    }
+
+    const QListWidget* list() const { return list_; }
+    int row() const { return entry_.row(); }
+
+private:
+    QPointer<QListWidget> list_;
+    QPersistentModelIndex entry_;
+};
+
+// A list box named by its label and labelled by it, its entries its children in their order. The
+// toolkit tells a change of the focused or selected entry by its row.
+class ListBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ListBoxAccessible(QListWidget* list) : QAccessibleWidget(list, QAccessible::List)
+    {
+        // The entries' objects are put back in row order when next asked for after any change.
+        const QAbstractItemModel* model = list->model();
+        const auto moved = [this] { entriesInOrder_ = false; };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &watcher_, moved);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &watcher_, moved);
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, &watcher_, moved);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &watcher_, moved);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &watcher_, moved);
+    }
+    ~ListBoxAccessible() override
+    {
+        for (const QAccessible::Id id : entryIds_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+    ListBoxAccessible(const ListBoxAccessible&) = delete;
+    ListBoxAccessible& operator=(const ListBoxAccessible&) = delete;
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name: return list()->accessibleName();
+        case QAccessible::Description: return list()->accessibleDescription();
+        default: return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        markFocusable(state, list());
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            found += labelRelation(list());
+        return found;
+    }
+
+    int childCount() const override { return list()->count(); }
+
+    QAccessibleInterface* child(int row) const override
+    {
+        if (row < 0 || row >= list()->count())
+            return nullptr;
+        putEntriesInOrder();
+        QAccessible::Id& id = entryIds_[static_cast<std::size_t>(row)];
+        // The toolkit's cache owns the entries' interfaces; this one deletes them when it goes.
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new ListEntryAccessible(list(), list()->model()->index(row, 0)));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto* entry = dynamic_cast<const ListEntryAccessible*>(child);
+        return entry && entry->isValid() && entry->list() == list() ? entry->row() : -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex entry = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return entry.isValid() ? child(entry.row()) : nullptr;
+    }
+
+private:
+    QListWidget* list() const { return static_cast<QListWidget*>(widget()); }
+
+    // Each entry's object at its entry's row; the objects of entries that are gone are deleted.
+    void putEntriesInOrder() const
+    {
+        if (entriesInOrder_ && static_cast<int>(entryIds_.size()) == list()->count())
+            return;
+        std::vector<QAccessible::Id> ordered(static_cast<std::size_t>(list()->count()), 0);
+        for (const QAccessible::Id id : entryIds_) {
+            if (!id)
+                continue;
+            const auto* entry = static_cast<const ListEntryAccessible*>(QAccessible::accessibleInterface(id));
+            if (entry && entry->isValid())
+                ordered[static_cast<std::size_t>(entry->row())] = id;
+            else
+                QAccessible::deleteAccessibleInterface(id);
+        }
+        entryIds_ = std::move(ordered);
+        entriesInOrder_ = true;
+    }
+
+    QObject watcher_; // the model's signals reach this object only while it lives
+    mutable std::vector<QAccessible::Id> entryIds_;
+    mutable bool entriesInOrder_ = false;
+};
+
 // A push button or check box: named by its text without the mnemonic mark, which is its access key.
 class ButtonAccessible : public QAccessibleWidget {
 public:
@@ -427,6 +583,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ComboBoxAccessible(combo);
     if (auto* edit = dynamic_cast<ClassicLineEdit*>(object))
         return new LineEditAccessible(edit);
+    if (auto* list = dynamic_cast<ClassicListBox*>(object))
+        return new ListBoxAccessible(list);
     if (dynamic_cast<ClassicPushButton*>(object) || dynamic_cast<ClassicCheckBox*>(object))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/user/accessibility.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/resources/kelvane_resources.h"
+#include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"
@@ -158,6 +160,78 @@ TEST_F(Accessibility, ALabelChangedLaterRenamesItsControl)
     ASSERT_NE(label, nullptr);
     SetWindowText(label, "&Name:");
     EXPECT_NE(Find(InterfaceOf(dialog), QAccessible::EditableText, "Name:"), nullptr);
+    DestroyWindow(dialog);
+}
+
+constexpr char ListScript[] = R"(
+LISTS DIALOG 0, 0, 120, 90
+STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT
+FONT 8, "Helv"
+BEGIN
+    LTEXT           "&Files:", -1, 4, 4, 60, 8
+    LISTBOX         201, 4, 14, 90, 60, WS_VSCROLL | WS_TABSTOP
+    DEFPUSHBUTTON   "OK", 1, 4, 76, 40, 12
+END
+)";
+
+HINSTANCE Lists()
+{
+    static const platform::EmbeddedFile files[]
+        = {{"lists.rc", reinterpret_cast<const unsigned char*>(ListScript), std::strlen(ListScript)}};
+    return platform::RegisterModule({"/opt/test/lists", files});
+}
+
+std::vector<std::string> EntriesOf(QAccessibleInterface* list)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        entries.push_back(NameOf(entry) + (entry->state().selected ? " +" : "") + (entry->state().focused ? " *" : ""));
+        EXPECT_EQ(entry->role(), QAccessible::ListItem);
+        EXPECT_EQ(entry->parent(), list);
+        EXPECT_EQ(list->indexOfChild(entry), i);
+    }
+    return entries;
+}
+
+TEST_F(Accessibility, AListBoxIsNamedByItsLabelAndReadsItsEntriesAndSelection)
+{
+    const HWND dialog = CreateDialog(Lists(), "LISTS", nullptr, &PlainDialog);
+    ASSERT_NE(dialog, nullptr);
+    const HWND files = GetDlgItem(dialog, 201);
+    for (const char* entry : {"alpha.exe", "beta.exe", "gamma.exe"})
+        SendMessage(files, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    SendMessage(files, LB_SETCURSEL, 1, 0);
+    SetFocus(GetDlgItem(dialog, IDOK));
+    test::PumpMessages();
+
+    QAccessibleInterface* root = InterfaceOf(dialog);
+    QAccessibleInterface* list = Find(root, QAccessible::List, "Files:");
+    ASSERT_NE(list, nullptr) << "the list is named by its label";
+    QAccessibleInterface* label = Find(root, QAccessible::StaticText, "Files:");
+    EXPECT_EQ(Related(list, QAccessible::Label), label);
+    EXPECT_EQ(Related(label, QAccessible::Labelled), list);
+    EXPECT_TRUE(list->state().focusable);
+    EXPECT_FALSE(list->state().focused);
+    EXPECT_EQ(EntriesOf(list), (std::vector<std::string>{"alpha.exe", "beta.exe +", "gamma.exe"}));
+
+    // With the focus the list and its current entry are focused.
+    SetFocus(files);
+    EXPECT_TRUE(list->state().focused);
+    EXPECT_EQ(EntriesOf(list), (std::vector<std::string>{"alpha.exe", "beta.exe + *", "gamma.exe"}));
+
+    // An entry's object stays with its entry as others come and go; a removed entry's is deleted.
+    const QAccessible::Id alpha = QAccessible::uniqueId(list->child(0));
+    QAccessibleInterface* gamma = list->child(2);
+    SendMessage(files, LB_DELETESTRING, 0, 0);
+    SendMessage(files, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("delta.exe"));
+    SendMessage(files, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("epsilon.exe"));
+    EXPECT_EQ(EntriesOf(list), (std::vector<std::string>{"epsilon.exe", "delta.exe", "beta.exe + *", "gamma.exe"}));
+    EXPECT_EQ(list->child(3), gamma);
+    EXPECT_EQ(QAccessible::accessibleInterface(alpha), nullptr);
+    SendMessage(files, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(list->childCount(), 0);
+    EXPECT_FALSE(gamma->isValid());
     DestroyWindow(dialog);
 }
 
