@@ -14,7 +14,6 @@
 #include "platform/host/controls/classic_check_box.h"
 #include "platform/host/controls/classic_combo_box.h"
 #include "platform/host/controls/classic_line_edit.h"
-#include "platform/host/controls/classic_list_box.h"
 #include "platform/host/controls/classic_push_button.h"
 #include "platform/host/host_text.h"
 #include "platform/host/surface_widget.h"
@@ -583,7 +582,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ComboBoxAccessible(combo);
     if (auto* edit = dynamic_cast<ClassicLineEdit*>(object))
         return new LineEditAccessible(edit);
-    if (auto* list = dynamic_cast<ClassicListBox*>(object))
+    // The toolkit's list has itself described while its constructor runs, before it is a
+    // ClassicListBox; no other list of that class is made.
+    if (auto* list = qobject_cast<QListWidget*>(object))
         return new ListBoxAccessible(list);
     if (dynamic_cast<ClassicPushButton*>(object) || dynamic_cast<ClassicCheckBox*>(object))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));

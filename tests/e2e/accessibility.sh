@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The programs as a screen reader sees them, over a real accessibility bus: the launcher's desktop
-# buttons, the manager's icon and dialog, and the quit question, with the focus followed through
-# clicks, Tab, Shift+Tab, F2 and mnemonics; then the installer's setup dialog.
+# buttons, the manager's icon and dialog, Browse's open dialog and its lists, and the quit
+# question, with the focus followed through clicks, Tab, Shift+Tab, F2 and mnemonics; then the
+# installer's setup dialog.
 # Usage: accessibility.sh KELVANE_BINARY ARDWICK_BINARY
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/launcher_windows.sh"
@@ -26,7 +27,10 @@ ButtonX2=200
 ButtonY2=100
 EOF
 
-"$kelvane" >"$E2E_WORK/kelvane.log" 2>&1 &
+# Browse's open dialog starts in the launcher's working directory.
+mkdir -p "$E2E_WORK/programs/tools"
+touch "$E2E_WORK/programs/editor.exe"
+(cd "$E2E_WORK/programs" && exec "$kelvane") >"$E2E_WORK/kelvane.log" 2>&1 &
 launcher=$!
 E2E_PIDS+=("$launcher")
 wait_for 'x == 100 && y == 100 && w == 42 && h == 42' >/dev/null

@@ -114,6 +114,25 @@ def press(keys, role, name, what):
         fail(f"{what}: no focus event for {role} '{name}'; got {focus_events}")
 
 
+def check_open_dialog(app):
+    """Browse's open dialog, started in a directory that holds editor.exe and tools/: its lists
+    read their entries, the directory list named by the directory's label, that directory selected."""
+    press(["Return"], pyatspi.ROLE_TEXT, "File Name:", "Enter on Browse")
+    opened = find(app, pyatspi.ROLE_DIALOG, "Kelvane")
+    # The lists of the dialog itself, each in its control's pane; not the combo boxes' lists.
+    lists = [pane[0] for pane in opened if pane.childCount == 1 and pane[0].getRole() == pyatspi.ROLE_LIST]
+    entries = [[(entry.name, "selected" in states(entry)) for entry in node] for node in lists]
+    directories = [("programs", True), ("tools", False)]
+    if len(lists) != 2 or entries[0] != [("editor.exe", False)] or entries[1][-2:] != directories:
+        fail(f"the open dialog's lists read {entries}")
+    label = related(lists[1], pyatspi.RELATION_LABELLED_BY)
+    if not label or not label[0].name.endswith("programs"):
+        fail(f"the directory list is labelled by {[describe(t) for t in label]}")
+    expect_labelled(opened, pyatspi.ROLE_LIST, label[0].name)
+    press(["alt+d"], pyatspi.ROLE_LIST, label[0].name, "Alt+D in the open dialog")
+    press(["Escape"], pyatspi.ROLE_PUSH_BUTTON, "Browse", "Esc in the open dialog")
+
+
 def check_launcher(pid):
     app = application(pid)
     # The desktop buttons: push buttons named by their titles, telling their command lines.
@@ -144,6 +163,7 @@ def check_launcher(pid):
         fail(f"Done is not the default button: {states(find(manager, pyatspi.ROLE_PUSH_BUTTON, 'Done'))}")
 
     press(["Tab"], pyatspi.ROLE_PUSH_BUTTON, "Browse", "Tab in the manager")
+    check_open_dialog(app)
     press(["Tab"], pyatspi.ROLE_TEXT, "Working Directory:", "Tab in the manager")
     press(["alt+t"], pyatspi.ROLE_TEXT, "Title:", "Alt+T in the manager")
 
