@@ -189,6 +189,16 @@ std::vector<std::string_view> ProfileSections::keys(std::string_view section) co
     return keys;
 }
 
+void ProfileSections::forEachEntry(std::string_view section,
+    const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const auto* found = find(section);
+    for (std::size_t at = 1; found && at < found->lines.size(); ++at) {
+        if (const auto entry = entryOf(found->line(at)))
+            visit(entry->key, entry->value);
+    }
+}
+
 bool ProfileSections::changes(const ProfileChange& change) const
 {
     const auto* section = find(change.section);

@@ -16,6 +16,7 @@
 // from the text before it by one blank line.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ public:
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
     // The keys of the section, each once, as first written, in the order of the lines.
     std::vector<std::string_view> keys(std::string_view section) const;
+    // Every entry of the section (each line of a key, a key given twice at each), in the order of
+    // the lines.
+    void forEachEntry(std::string_view section,
+        const std::function<void(std::string_view key, std::string_view value)>& visit) const;
 
     // Whether the change would change the text.
     bool changes(const ProfileChange& change) const;
