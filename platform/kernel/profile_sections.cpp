@@ -359,12 +359,9 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
     }
     size_ = size_ - section.bytes(0, section.lines.size()) + text->size();
     const auto headerSize = section.line(0).size();
-    // The old lines and index entries are refilled rather than freed and made again: a save
-    // of a section keeps its size, give or take a few entries.
-    std::vector<KeyIndex::node_type> nodes;
-    nodes.reserve(section.keys.size());
-    while (!section.keys.empty())
-        nodes.push_back(section.keys.extract(section.keys.begin()));
+    // The old lines and index are refilled rather than made again: a save of a section keeps
+    // its size, give or take a few entries, so their room is there already.
+    section.keys.clear();
     section.lines.clear();
     section.lines.reserve(1 + entries.size() + blanks.size());
     const std::string_view laidOut = *text;
@@ -376,17 +373,7 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
         const auto line = laidOut.substr(start, size);
         section.lines.push_back({line, nullptr});
         start += size;
-        const auto key = line.substr(0, entries.key(at).size());
-        const auto number = static_cast<std::uint32_t>(at + 1);
-        if (nodes.empty()) {
-            section.keys.try_emplace(key, number);
-            continue;
-        }
-        auto node = std::move(nodes.back());
-        nodes.pop_back();
-        node.key() = key;
-        node.mapped() = number;
-        section.keys.insert(std::move(node));
+        section.keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
     }
     for (const auto size : blanks) {
         section.lines.push_back({laidOut.substr(start, size), nullptr});
