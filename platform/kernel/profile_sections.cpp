@@ -246,8 +246,19 @@ void ProfileSections::writeLine(Section& section, std::size_t at, std::string te
 {
     auto& line = section.lines[at];
     size_ = size_ - line.text.size() + text.size();
-    // The key's index entry holds the key as the old text has it: it takes the new text's, found
-    // while the old one is still there.
+    // A change keeps the part of the line before the value, so the key's bytes stay what the
+    // index holds. A line read from the file keeps its text where it is; one written before is
+    // changed in place when the new text fits its room, so the key stays where it was.
+    if (!line.written) {
+        line = Line::of(std::move(text));
+        return;
+    }
+    if (text.size() <= line.written->capacity()) {
+        line.written->assign(text);
+        line.text = *line.written;
+        return;
+    }
+    // The text moves: the key's index entry takes the new place, found while the old is there.
     const auto entry = entryOf(text);
     const auto indexed = entry ? section.keys.find(entry->key) : section.keys.end();
     auto node = indexed != section.keys.end() && indexed->second == at ? section.keys.extract(indexed)
