@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,10 +19,12 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
+#include "platform/base/text.h"
 #include "platform/base/values/controls.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/kernel/file_stamp.h"
 #include "platform/kernel/profile_section.h"
+#include "platform/kernel/profile_syntax.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
@@ -48,7 +52,6 @@ private:
 // An entry's key: its name followed by the entry number, as "App3".
 class EntryKey {
 public:
-    EntryKey(std::string_view name, int entry) : EntryKey(name, DecimalText(entry)) {}
     // The entry's number formatted once for all of its keys.
     EntryKey(std::string_view name, const DecimalText& entry)
     {
@@ -66,47 +69,150 @@ private:
 // is found once per load or save rather than once per key.
 platform::ProfileSection applicationsSection() { return platform::ProfileSection(SettingsFile, Section); }
 
-// A value read with room to tell one longer than a field from one that fits.
-using ProbedValue = char[platform::OverlongProbeSize];
+// The keys of an entry, each of them its name followed by the entry's number, as "App3".
+enum class EntryField { App, WorkDir, Title, ButtonX, ButtonY, IconFile, IconIndex, DropFiles };
 
-bool tooLongForAField(const char* value) { return std::strlen(value) > platform::MaxPathLength; }
+constexpr std::pair<std::string_view, EntryField> FieldNames[] = {
+    {"App", EntryField::App},
+    {"WorkDir", EntryField::WorkDir},
+    {"Title", EntryField::Title},
+    {"ButtonX", EntryField::ButtonX},
+    {"ButtonY", EntryField::ButtonY},
+    {"IconFile", EntryField::IconFile},
+    {"IconIndex", EntryField::IconIndex},
+    {"DropFiles", EntryField::DropFiles},
+};
 
-// The key's text into value; false when the key is missing.
-bool readText(const platform::ProfileSection& section, const char* name, int entry, ProbedValue& value)
+struct EntryKeyName {
+    EntryField field;
+    unsigned entry;
+};
+
+// The field and entry number a key names. The number is a positive decimal one as a save writes
+// it: no sign, no leading zero, so "App01" is no second name of "App1"; other keys name nothing.
+std::optional<EntryKeyName> entryKeyName(std::string_view key)
 {
-    section.getString(EntryKey(name, entry), MissingMark, value, sizeof value);
-    return std::strcmp(value, MissingMark) != 0;
+    const auto digits = key.find_first_of("0123456789");
+    if (digits == std::string_view::npos || key[digits] == '0')
+        return std::nullopt;
+    unsigned entry = 0;
+    const auto* end = key.data() + key.size();
+    const auto [stop, error] = std::from_chars(key.data() + digits, end, entry);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    const auto name = key.substr(0, digits);
+    for (const auto& [fieldName, field] : FieldNames) {
+        if (platform::EqualsIgnoringCase(name, fieldName))
+            return EntryKeyName{field, entry};
+    }
+    return std::nullopt;
 }
 
-std::int16_t readInteger(const platform::ProfileSection& section, const char* name, int entry, int fallback)
+// What the file holds for one entry: the first line of each of its keys, its whole value.
+struct StoredEntry {
+    std::optional<std::string> commandLine;
+    std::optional<std::string> workDir;
+    std::optional<std::string> title;
+    std::optional<std::string> iconFile;
+    std::optional<std::string> dropFiles;
+    std::optional<int> buttonX;
+    std::optional<int> buttonY;
+    std::optional<int> iconIndex;
+};
+
+void keepFirst(std::optional<std::string>& stored, std::string_view value)
 {
-    const auto pattern = section.getInt(EntryKey(name, entry), fallback);
-    return static_cast<std::int16_t>(static_cast<int>(pattern));
+    if (!stored)
+        stored.emplace(value);
 }
 
-// Fills record from entry's keys, commandLine being its App value; a longer Title is cut to 23
+void keepFirst(std::optional<int>& stored, std::string_view value)
+{
+    if (!stored)
+        stored = platform::LeadingProfileNumber(value);
+}
+
+void store(StoredEntry& entry, EntryField field, std::string_view value)
+{
+    switch (field) {
+    case EntryField::App: keepFirst(entry.commandLine, value); break;
+    case EntryField::WorkDir: keepFirst(entry.workDir, value); break;
+    case EntryField::Title: keepFirst(entry.title, value); break;
+    case EntryField::ButtonX: keepFirst(entry.buttonX, value); break;
+    case EntryField::ButtonY: keepFirst(entry.buttonY, value); break;
+    case EntryField::IconFile: keepFirst(entry.iconFile, value); break;
+    case EntryField::IconIndex: keepFirst(entry.iconIndex, value); break;
+    case EntryField::DropFiles: keepFirst(entry.dropFiles, value); break;
+    }
+}
+
+// The section's entries by number, read in one pass over the section. The values are copied out
+// of the file in memory: the load sends messages between its records, and what runs for them may
+// read profile files again.
+std::map<unsigned, StoredEntry> storedEntries()
+{
+    std::map<unsigned, StoredEntry> entries;
+    // The keys of an entry usually stand together, so the entry of the last key is kept at hand.
+    std::pair<const unsigned, StoredEntry>* last = nullptr;
+    applicationsSection().forEachEntry([&](std::string_view key, std::string_view value) {
+        const auto name = entryKeyName(key);
+        if (!name)
+            return;
+        if (!last || last->first != name->entry)
+            last = &*entries.try_emplace(name->entry).first;
+        store(last->second, name->field, value);
+    });
+    return entries;
+}
+
+// What a read of the value into a buffer with room to tell one longer than a field from one that
+// fits gives: the value cut to that buffer, and at a NUL.
+std::string_view probed(std::string_view value)
+{
+    value = platform::CutToBytes(value, platform::OverlongProbeSize - 1);
+    return value.substr(0, value.find('\0'));
+}
+
+// The key's value as a read gives it; nothing when the key is missing or holds the mark that
+// stands for a missing key.
+std::optional<std::string_view> readText(const std::optional<std::string>& stored)
+{
+    if (!stored)
+        return std::nullopt;
+    const auto value = probed(*stored);
+    return value == MissingMark ? std::nullopt : std::optional(value);
+}
+
+std::int16_t readInteger(const std::optional<int>& stored, int fallback)
+{
+    return static_cast<std::int16_t>(stored.value_or(fallback));
+}
+
+bool tooLongForAField(std::string_view value) { return value.size() > platform::MaxPathLength; }
+
+// Fills record from the entry, commandLine being its App value; a longer Title is cut to 23
 // characters, and to what its field holds; other texts to their fields.
-void readEntry(const platform::ProfileSection& section, int entry, const char* commandLine, AppData& record)
+void readEntry(const StoredEntry& stored, std::string_view commandLine, AppData& record)
 {
     CopyToField(record.CommandLine, commandLine);
-    ProbedValue value;
-    const bool hasTitle = readText(section, "Title", entry, value);
-    CopyToField(record.Title, hasTitle ? platform::CutToCharacters(value, LoadedTitleCharacters) : "Unknown");
-    ProbedValue workDir;
-    CopyToField(record.WorkDir, readText(section, "WorkDir", entry, workDir) ? workDir : "");
-    record.ButtonX = readInteger(section, "ButtonX", entry, DefaultButtonPosition);
-    record.ButtonY = readInteger(section, "ButtonY", entry, DefaultButtonPosition);
-    const bool hasIconFile = readText(section, "IconFile", entry, value);
-    const bool iconFileTooLong = hasIconFile && tooLongForAField(value);
-    CopyToField(record.IconFile, hasIconFile ? std::string_view(value) : record.CommandLine.view());
-    record.IconIndex = readInteger(section, "IconIndex", entry, 0);
+    const auto title = readText(stored.title);
+    CopyToField(record.Title, title ? platform::CutToCharacters(*title, LoadedTitleCharacters) : "Unknown");
+    const auto workDir = readText(stored.workDir);
+    CopyToField(record.WorkDir, workDir.value_or(""));
+    record.ButtonX = readInteger(stored.buttonX, DefaultButtonPosition);
+    record.ButtonY = readInteger(stored.buttonY, DefaultButtonPosition);
+    const auto iconFile = readText(stored.iconFile);
+    CopyToField(record.IconFile, iconFile ? *iconFile : record.CommandLine.view());
+    record.IconIndex = readInteger(stored.iconIndex, 0);
     // Only the value 1 accepts files: a missing key, or anything else, does not.
-    record.DropFiles = readText(section, "DropFiles", entry, value) && std::strcmp(value, AcceptsFilesValue) == 0;
-    if (tooLongForAField(commandLine) || tooLongForAField(workDir) || iconFileTooLong) {
-        const auto whole = [&](const char* name) { return section.text(EntryKey(name, entry)).value_or(""); };
-        std::string wholeCommandLine = whole("App");
-        std::string wholeIconFile = hasIconFile ? whole("IconFile") : wholeCommandLine;
-        record.overlong = OverlongTexts{std::move(wholeCommandLine), whole("WorkDir"), std::move(wholeIconFile)};
+    const auto dropFiles = readText(stored.dropFiles);
+    record.DropFiles = dropFiles && *dropFiles == AcceptsFilesValue;
+    if (tooLongForAField(commandLine) || (workDir && tooLongForAField(*workDir))
+        || (iconFile && tooLongForAField(*iconFile))) {
+        std::string wholeCommandLine = stored.commandLine.value_or("");
+        std::string wholeIconFile = iconFile ? stored.iconFile.value_or("") : wholeCommandLine;
+        record.overlong
+            = OverlongTexts{std::move(wholeCommandLine), stored.workDir.value_or(""), std::move(wholeIconFile)};
     }
 }
 
@@ -156,31 +262,31 @@ int LoadSettings(HWND manager)
     CurrentApp = nullptr;
     // Taken before the first read: a change made while the load reads counts as made since.
     SettingsFileState = platform::StampOfFile(SettingsFile);
-    const auto section = applicationsSection();
-    int entry = 1;
-    for (;; ++entry) {
-        ProbedValue commandLine;
-        if (!readText(section, "App", entry, commandLine))
-            break;
+    int loaded = 0;
+    for (const auto& [number, stored] : storedEntries()) {
+        const auto commandLine = readText(stored.commandLine);
+        if (!commandLine)
+            continue;
         OwnedAppData record(AllocateAppData());
         CurrentApp = record.get();
         if (!record) {
             MessageBox(manager, "Memory Resources Unavailable To Make Icon", ProductName, MB_OK);
             break;
         }
-        readEntry(section, entry, commandLine, *record);
+        readEntry(stored, *commandLine, *record);
         if (AppList->Add(record.get()) != 0) {
             CurrentApp = nullptr;
             record.reset();
             MessageBox(manager, "Memory Resources Unavailable to Make Icon", ProductName, MB_OK);
             break;
         }
+        ++loaded;
         const AppData& added = *record.release();
         SendDlgItemMessage(manager, IDC_PROGRAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added.CommandLine.c_str()));
         SendMessage(GetParent(manager), UM_CREATEBUTTON, static_cast<WPARAM>(PositionParameter(added.ButtonX)),
             PositionParameter(added.ButtonY));
     }
-    return entry - 1;
+    return loaded;
 }
 
 void SaveSettings(HWND manager)

@@ -10,9 +10,11 @@
 #include "platform/base/types.h"
 
 // Appends one record per stored entry to AppList (empty before), its command line to the
-// manager's program combo box, and has the host make its button. Stops at the first entry
-// without an App key, and when memory runs out, after telling the user. Returns the number of
-// entries loaded. Notes the state of kelvane.ini on disk for the next save.
+// manager's program combo box, and has the host make its button. The entries are the App<n>
+// keys, n a positive decimal number without sign or leading zero, in increasing n whatever the
+// gaps between them; their other keys carry the same n. Stops when memory runs out, after
+// telling the user. Returns the number of entries loaded. Notes the state of kelvane.ini on
+// disk for the next save, which numbers the entries from 1 without gaps.
 int LoadSettings(HWND manager);
 
 // Asks first when kelvane.ini changed on disk since the launcher last read or wrote it (another

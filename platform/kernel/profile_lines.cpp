@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/base/descriptor_io.h"
@@ -13,17 +15,24 @@ namespace platform {
 std::vector<std::string_view> SplitIntoLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\n' && text[at] != '\r')
-            continue;
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        lines.push_back(text.substr(start, at + 1 - start));
-        start = at + 1;
+    while (start < text.size()) {
+        // Most lines end in LF: memchr finds it, and a CR only needs looking for before it.
+        const auto rest = text.substr(start);
+        const auto* feed = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+        const auto feedAt = feed ? static_cast<std::size_t>(feed - rest.data()) : rest.size();
+        const auto* carriage = static_cast<const char*>(std::memchr(rest.data(), '\r', feedAt));
+        std::size_t size = rest.size();
+        if (carriage) {
+            const auto carriageAt = static_cast<std::size_t>(carriage - rest.data());
+            size = carriageAt + (feed && carriageAt + 1 == feedAt ? 2 : 1);
+        } else if (feed) {
+            size = feedAt + 1;
+        }
+        lines.push_back(rest.substr(0, size));
+        start += size;
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
 }
 

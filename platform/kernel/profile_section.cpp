@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -22,23 +21,6 @@ bool storable(const ProfileChange& change)
     case ProfileChange::Kind::ReplaceSection: return change.entries.storable();
     }
     return false;
-}
-
-int leadingNumber(std::string_view text)
-{
-    std::size_t position = 0;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        ++position;
-    long long number = 0;
-    for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
-        number = number * 10 + (text[position] - '0');
-        if (number > static_cast<long long>(INT_MAX) + 1)
-            number = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        return static_cast<int>(-number);
-    return number > INT_MAX ? INT_MAX : static_cast<int>(number);
 }
 
 } // namespace
@@ -77,6 +59,12 @@ std::optional<std::string> ProfileSection::text(std::string_view key) const
     return found ? std::optional<std::string>(*found) : std::nullopt;
 }
 
+void ProfileSection::forEachEntry(const EntryVisit& visit) const
+{
+    if (profile_)
+        profile_->sections.forEachEntry(section_, visit);
+}
+
 std::vector<std::string> ProfileSection::keys() const
 {
     if (!profile_)
@@ -88,7 +76,7 @@ std::vector<std::string> ProfileSection::keys() const
 UINT ProfileSection::getInt(std::string_view key, int defaultValue) const
 {
     const auto found = value(key);
-    return static_cast<UINT>(found ? leadingNumber(*found) : defaultValue);
+    return static_cast<UINT>(found ? LeadingProfileNumber(*found) : defaultValue);
 }
 
 bool ProfileSection::write(LPCSTR key, LPCSTR value)

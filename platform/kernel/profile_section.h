@@ -7,6 +7,7 @@
 // calls costs the lookups of n keys and no more. Make one for a run of calls within one turn of
 // the message loop: a change on disk after the run began is not seen by the run's reads.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ public:
     std::optional<std::string> text(std::string_view key) const;
     // The section's keys, each once, as first written, in the order of the file.
     std::vector<std::string> keys() const;
+    // Gives every entry of the section to visit, key and value, in the order of the file, in one
+    // pass instead of a lookup per key. A key that stands twice is given twice; the first is the
+    // one the other reads find. The texts are those of the file in memory, valid during the visit.
+    using EntryVisit = std::function<void(std::string_view key, std::string_view value)>;
+    void forEachEntry(const EntryVisit& visit) const;
     // As WritePrivateProfileString: a null value deletes the key; false when the change cannot be stored.
     bool write(LPCSTR key, LPCSTR value);
     // Deletes the whole section, as WritePrivateProfileString with no key.

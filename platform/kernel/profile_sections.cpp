@@ -73,9 +73,10 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
 
 ProfileSections::ProfileSections() : sections_(1) {}
 
-ProfileSections::ProfileSections(std::string_view text) : size_(text.size())
+ProfileSections::ProfileSections(std::string text)
+    : text_(std::make_unique<const std::string>(std::move(text))), size_(text_->size())
 {
-    const auto lines = SplitIntoLines(text);
+    const auto lines = SplitIntoLines(*text_);
     if (!lines.empty() && !LineBreakOf(lines.front()).empty())
         lineBreak_ = LineBreakOf(lines.front());
     // The line each part starts at: the part before the first header at 0, then each header.
@@ -85,21 +86,12 @@ ProfileSections::ProfileSections(std::string_view text) : size_(text.size())
             starts.push_back(at);
     }
     starts.push_back(lines.size());
-    // Each section keeps its own part of the text, from its header to the next one.
     sections_.resize(starts.size() - 1);
     for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
         auto& section = sections_[part];
-        const auto first = starts[part];
-        const auto end = starts[part + 1];
-        if (first == end)
-            continue;
-        const auto from = static_cast<std::size_t>(lines[first].data() - text.data());
-        const auto to = static_cast<std::size_t>(lines[end - 1].data() + lines[end - 1].size() - text.data());
-        section.text.assign(text.substr(from, to - from));
-        section.lines.reserve(end - first);
-        for (auto at = first; at < end; ++at)
-            section.lines.push_back(
-                {static_cast<std::size_t>(lines[at].data() - text.data()) - from, lines[at].size(), {}});
+        section.lines.reserve(starts[part + 1] - starts[part]);
+        for (auto at = starts[part]; at < starts[part + 1]; ++at)
+            section.lines.push_back({lines[at], nullptr});
     }
     for (std::size_t at = 1; at < sections_.size(); ++at)
         indexKeys(sections_[at]);
@@ -125,7 +117,7 @@ void ProfileSections::indexKeys(Section& section)
     section.keys.reserve(section.lines.size());
     for (std::size_t at = 1; at < section.lines.size(); ++at) {
         if (const auto entry = entryOf(section.line(at)))
-            section.keys.try_emplace(std::string(entry->key), at);
+            section.keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
     }
 }
 
@@ -189,6 +181,16 @@ std::vector<std::string_view> ProfileSections::keys(std::string_view section) co
     return keys;
 }
 
+void ProfileSections::forEachEntry(std::string_view section,
+    const std::function<void(std::string_view key, std::string_view value)>& visit) const
+{
+    const auto* found = find(section);
+    for (std::size_t at = 1; found && at < found->lines.size(); ++at) {
+        if (const auto entry = entryOf(found->line(at)))
+            visit(entry->key, entry->value);
+    }
+}
+
 bool ProfileSections::changes(const ProfileChange& change) const
 {
     const auto* section = find(change.section);
@@ -242,8 +244,30 @@ std::string ProfileSections::newLine(std::string_view text) const
 
 void ProfileSections::writeLine(Section& section, std::size_t at, std::string text)
 {
-    size_ = size_ - section.line(at).size() + text.size();
-    section.lines[at].written = std::move(text);
+    auto& line = section.lines[at];
+    size_ = size_ - line.text.size() + text.size();
+    // A change keeps the part of the line before the value, so the key's bytes stay what the
+    // index holds. A line read from the file keeps its text where it is; one written before is
+    // changed in place when the new text fits its room, so the key stays where it was.
+    if (!line.written) {
+        line = Line::of(std::move(text));
+        return;
+    }
+    if (text.size() <= line.written->capacity()) {
+        line.written->assign(text);
+        line.text = *line.written;
+        return;
+    }
+    // The text moves: the key's index entry takes the new place, found while the old is there.
+    const auto entry = entryOf(text);
+    const auto indexed = entry ? section.keys.find(entry->key) : section.keys.end();
+    auto node = indexed != section.keys.end() && indexed->second == at ? section.keys.extract(indexed)
+                                                                       : KeyIndex::node_type();
+    line = Line::of(std::move(text));
+    if (node) {
+        node.key() = entryOf(line.text)->key;
+        section.keys.insert(std::move(node));
+    }
 }
 
 void ProfileSections::endLastLine()
@@ -260,11 +284,11 @@ ProfileSections::Section& ProfileSections::appendSection(std::string_view name)
 {
     endLastLine();
     if (size_ > 0 && !isBlank(sections_.back().line(sections_.back().lines.size() - 1))) {
-        sections_.back().lines.push_back({0, 0, lineBreak_});
+        sections_.back().lines.push_back(Line::of(lineBreak_));
         size_ += lineBreak_.size();
     }
     auto& section = sections_.emplace_back();
-    section.lines.push_back({0, 0, newLine("[" + std::string(name) + "]")});
+    section.lines.push_back(Line::of(newLine("[" + std::string(name) + "]")));
     size_ += section.line(0).size();
     sectionIndex_.try_emplace(std::string(name), sections_.size() - 1);
     return section;
@@ -288,22 +312,23 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
     const auto at = contentEnd(section);
     if (at == section.lines.size() && &section == &sections_.back())
         endLastLine();
-    auto line = newLine(std::string(key) + "=" + std::string(value));
-    size_ += line.size();
-    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), {0, 0, std::move(line)});
-    section.keys.try_emplace(std::string(key), at);
+    auto line = Line::of(newLine(std::string(key) + "=" + std::string(value)));
+    size_ += line.text.size();
+    const auto indexed = line.text.substr(0, key.size());
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    section.keys.try_emplace(indexed, static_cast<std::uint32_t>(at));
 }
 
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
 {
     auto& section = sections_[*sectionAt(sectionName)];
     const auto isKey = [&section, key](const Line& line) {
-        const auto entry = entryOf(section.textOf(line));
+        const auto entry = entryOf(line.text);
         return entry && EqualsIgnoringCase(entry->key, key);
     };
     const auto body = section.lines.begin() + 1;
     for (auto line = body; line != section.lines.end(); ++line)
-        size_ -= isKey(*line) ? section.textOf(*line).size() : 0;
+        size_ -= isKey(*line) ? line->text.size() : 0;
     section.lines.erase(std::remove_if(body, section.lines.end(), isKey), section.lines.end());
     indexKeys(section);
 }
@@ -332,24 +357,40 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
         endLastLine();
     // The header, the entries, then the blank lines that ended the section, laid out anew.
     const auto end = contentEnd(section);
-    Section replaced;
-    replaced.text.reserve(section.line(0).size() + entries.textSize() + entries.size() * lineBreak_.size()
+    auto text = std::make_unique<std::string>();
+    text->reserve(section.line(0).size() + entries.textSize() + entries.size() * lineBreak_.size()
         + section.bytes(end, section.lines.size()));
-    replaced.lines.reserve(1 + entries.size() + section.lines.size() - end);
-    const auto put = [&replaced](std::string_view line, std::string_view lineBreak) {
-        replaced.lines.push_back({replaced.text.size(), line.size() + lineBreak.size(), {}});
-        replaced.text.append(line).append(lineBreak);
-    };
-    put(section.line(0), {});
+    text->append(section.line(0));
     for (std::size_t at = 0; at < entries.size(); ++at)
-        put(entries.line(at), lineBreak_);
-    for (auto at = end; at < section.lines.size(); ++at)
-        put(section.line(at), {});
-    replaced.keys.reserve(entries.size());
-    for (std::size_t at = 0; at < entries.size(); ++at)
-        replaced.keys.try_emplace(std::string(entries.key(at)), at + 1);
-    size_ = size_ - section.bytes(0, section.lines.size()) + replaced.text.size();
-    section = std::move(replaced);
+        text->append(entries.line(at)).append(lineBreak_);
+    std::vector<std::size_t> blanks;
+    for (auto at = end; at < section.lines.size(); ++at) {
+        text->append(section.line(at));
+        blanks.push_back(section.line(at).size());
+    }
+    size_ = size_ - section.bytes(0, section.lines.size()) + text->size();
+    const auto headerSize = section.line(0).size();
+    // The old lines and index are refilled rather than made again: a save of a section keeps
+    // its size, give or take a few entries, so their room is there already.
+    section.keys.clear();
+    section.lines.clear();
+    section.lines.reserve(1 + entries.size() + blanks.size());
+    const std::string_view laidOut = *text;
+    section.lines.push_back({laidOut.substr(0, headerSize), nullptr});
+    section.keys.reserve(entries.size());
+    auto start = headerSize;
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const auto size = entries.line(at).size() + lineBreak_.size();
+        const auto line = laidOut.substr(start, size);
+        section.lines.push_back({line, nullptr});
+        start += size;
+        section.keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
+    }
+    for (const auto size : blanks) {
+        section.lines.push_back({laidOut.substr(start, size), nullptr});
+        start += size;
+    }
+    section.text = std::move(text);
 }
 
 std::string ProfileSections::text() const
@@ -358,7 +399,7 @@ std::string ProfileSections::text() const
     text.reserve(size_);
     for (const auto& section : sections_) {
         for (const auto& line : section.lines)
-            text += section.textOf(line);
+            text += line.text;
     }
     return text;
 }

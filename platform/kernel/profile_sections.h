@@ -16,10 +16,14 @@
 // from the text before it by one blank line.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/profile_entries.h"
@@ -44,12 +48,16 @@ class ProfileSections {
 public:
     // An empty file.
     ProfileSections();
-    // The file's text as read.
-    explicit ProfileSections(std::string_view text);
+    // The file's text as read; the lines keep it, so it is taken rather than copied.
+    explicit ProfileSections(std::string text);
 
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
     // The keys of the section, each once, as first written, in the order of the lines.
     std::vector<std::string_view> keys(std::string_view section) const;
+    // Every entry of the section (each line of a key, a key given twice at each), in the order of
+    // the lines.
+    void forEachEntry(std::string_view section,
+        const std::function<void(std::string_view key, std::string_view value)>& visit) const;
 
     // Whether the change would change the text.
     bool changes(const ProfileChange& change) const;
@@ -70,27 +78,32 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const;
     };
-    // Where each name is first found, by its name without regard to case.
+    // Where each section is first found, by its name without regard to case.
     using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+    // The line of each key, by its text in the line, which the section keeps in place.
+    using KeyIndex = std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
 
     struct Line {
-        // Where the line lies in its section's text, until a change writes it.
-        std::size_t start = 0;
-        std::size_t size = 0;
-        std::string written; // the line as a change wrote it; never empty once written
+        std::string_view text;                // in the file's text, its section's own text or written
+        std::unique_ptr<std::string> written; // the line as a change wrote it, kept in place
+
+        static Line of(std::string written)
+        {
+            Line line;
+            line.written = std::make_unique<std::string>(std::move(written));
+            line.text = *line.written;
+            return line;
+        }
     };
 
     struct Section {
-        std::string text; // its lines as read, or as written whole
+        // Its lines when the section was written whole; else they lie in the file's text.
+        std::unique_ptr<std::string> text;
         // Its header first, except in the part of the file before the first section.
         std::vector<Line> lines;
-        NameIndex keys; // the line of each key
+        KeyIndex keys;
 
-        std::string_view line(std::size_t at) const { return textOf(lines[at]); }
-        std::string_view textOf(const Line& line) const
-        {
-            return line.written.empty() ? std::string_view(text).substr(line.start, line.size) : line.written;
-        }
+        std::string_view line(std::size_t at) const { return lines[at].text; }
         std::size_t bytes(std::size_t from, std::size_t to) const;
     };
 
@@ -113,8 +126,9 @@ private:
     void endLastLine();
     std::string newLine(std::string_view text) const;
 
-    std::vector<Section> sections_; // the part before the first section first
-    NameIndex sectionIndex_;        // the position of each section
+    std::unique_ptr<const std::string> text_; // the file's text as read, which lines lie in
+    std::vector<Section> sections_;           // the part before the first section first
+    NameIndex sectionIndex_;                  // the position of each section
     std::string lineBreak_ = "\n";
     std::size_t size_ = 0;
 };

@@ -95,7 +95,7 @@ void ProfileStore::refresh(CachedProfile& profile, const std::optional<struct st
             return;
         }
         if (auto contents = ReadProfileFile(profile.path)) {
-            profile.sections = ProfileSections(contents->text);
+            profile.sections = ProfileSections(std::move(contents->text));
             profile.disk = ProfileDiskState::of(contents->status);
             profile.untrustedState = changedRecently(*profile.disk);
             return;

@@ -1,6 +1,7 @@
 #include "platform/kernel/profile_syntax.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace platform {
@@ -42,5 +43,22 @@ bool StorableKey(std::string_view key)
 }
 
 bool StorableValue(std::string_view value) { return !ContainsLineBreak(value); }
+
+int LeadingProfileNumber(std::string_view text)
+{
+    std::size_t position = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        ++position;
+    long long number = 0;
+    for (; position < text.size() && text[position] >= '0' && text[position] <= '9'; ++position) {
+        number = number * 10 + (text[position] - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            number = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        return static_cast<int>(-number);
+    return number > INT_MAX ? INT_MAX : static_cast<int>(number);
+}
 
 } // namespace platform

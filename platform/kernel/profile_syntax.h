@@ -18,4 +18,8 @@ bool StorableSectionName(std::string_view section);
 bool StorableKey(std::string_view key);
 bool StorableValue(std::string_view value);
 
+// The value's leading signed decimal number, as GetPrivateProfileInt reads it: 0 when it holds
+// none; beyond the range of int, the nearest end of it.
+int LeadingProfileNumber(std::string_view value);
+
 } // namespace platform

@@ -32,7 +32,7 @@ ProfileChange ChangeOf(ProfileChange::Kind kind, std::string_view key = {}, std:
     return change;
 }
 
-ProfileSections Read(std::string_view text) { return ProfileSections(text); }
+ProfileSections Read(std::string_view text) { return ProfileSections(std::string(text)); }
 
 void Apply(ProfileSections& file, ProfileChange change)
 {

@@ -1,6 +1,7 @@
 // LoadSettings: one record per stored entry, in file order, each listed in the program box and
-// given its button before the next is read; defaults for missing keys; the end of the list at
-// the first missing or '+' App key; and the two out-of-memory messages.
+// given its button before the next is read; defaults for missing keys; the entries numbered
+// App<n>, in increasing n whatever the gaps and the order of the lines; and the two
+// out-of-memory messages.
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ struct EndCase {
 
 class SettingsLoadEnd : public SettingsTest, public testing::WithParamInterface<EndCase> {};
 
-TEST_P(SettingsLoadEnd, StopsAtTheFirstMissingOrPlusAppKey)
+TEST_P(SettingsLoadEnd, LoadsEveryNumberedAppKeyInIncreasingNumber)
 {
     if (GetParam().ini)
         writeIni(GetParam().ini);
@@ -88,13 +89,35 @@ TEST_P(SettingsLoadEnd, StopsAtTheFirstMissingOrPlusAppKey)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsLoadEnd,
     testing::Values(EndCase{"NoFile", nullptr, {}}, EndCase{"NoSection", "[Other]\nApp1=elsewhere\n", {}},
-        EndCase{"NoFirstEntry", "[Applications]\nApp2=b\nApp3=c\n", {}},
-        EndCase{"Gap", "[Applications]\nApp1=a\nApp2=b\nApp3=c\nApp5=e\n", {"a", "b", "c"}},
+        EndCase{"NoFirstEntry", "[Applications]\nApp2=b\nApp3=c\n", {"b", "c"}},
+        EndCase{"Gap", "[Applications]\nApp1=a\nApp2=b\nApp3=c\nApp5=e\n", {"a", "b", "c", "e"}},
         EndCase{"EmptyCommandLine", "[Applications]\nApp1=a\nApp2=\nApp3=c\n", {"a", "", "c"}},
         EndCase{"Plus", "[Applications]\nApp1=a\nApp2=+\nApp3=c\n", {"a", "+", "c"}},
         EndCase{"PlusFirst", "[Applications]\nApp1=a\nApp2=+b\nApp3=c\n", {"a", "+b", "c"}},
-        EndCase{"NamesInOtherCase", "[APPLICATIONS]\napp1=a\nAPP2=b\n", {"a", "b"}}),
+        EndCase{"NamesInOtherCase", "[APPLICATIONS]\napp1=a\nAPP2=b\n", {"a", "b"}},
+        EndCase{"OutOfOrder", "[Applications]\nApp10=j\nApp2=b\nApp1=a\n", {"a", "b", "j"}},
+        // Only a positive number without sign or leading zero numbers an entry.
+        EndCase{"NotEntryNumbers",
+            "[Applications]\nApp0=zero\nApp-1=minus\nApp+2=plus\nApp01=zero one\nAppx=x\nApp=none\n"
+            "App1x=suffix\nApp99999999999=too large\nApp 3=blank\nApp3=c\n",
+            {"c"}},
+        EndCase{"FirstLineOfAKeyWins", "[Applications]\nApp1=a\nAPP1=again\nApp2=|+_)~~\nApp3=c\n", {"a", "c"}}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+
+TEST_F(SettingsLoad, KeysOfAnEntryAreFoundWhereverTheyStandAndOnlyTheFirstOfEachCounts)
+{
+    writeIni("[Applications]\nTitle2=Second\nApp3=c\nApp1=a\nButtonX3=30\nApp2=b\nTitle1=First\n"
+             "title2=again\nButtonX1=5\nWorkDir3=/w\nbuttonx3=99\n");
+
+    ASSERT_EQ(LoadSettings(manager), 3);
+    EXPECT_STREQ(entry(0).Title, "First");
+    EXPECT_EQ(entry(0).ButtonX, 5);
+    EXPECT_STREQ(entry(1).Title, "Second");
+    EXPECT_EQ(entry(1).ButtonX, 10);
+    EXPECT_STREQ(entry(2).Title, "Unknown");
+    EXPECT_EQ(entry(2).ButtonX, 30);
+    EXPECT_STREQ(entry(2).WorkDir.c_str(), "/w");
+}
 
 TEST_F(SettingsLoad, MissingKeysAndTheMissingMarkTakeTheDefaults)
 {

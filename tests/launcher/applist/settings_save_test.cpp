@@ -77,9 +77,10 @@ TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
                  "Title " + std::to_string(n), n, -n, "/icons/" + std::to_string(n), n - 2))
             ini += line + "\n";
     }
-    ini += "App6=after a gap\n";
+    for (const auto& line : entryLines(6, "prog6", "/dir6", "Title 6", 6, -6, "/icons/6", 4))
+        ini += line + "\n";
     writeIni(ini);
-    ASSERT_EQ(LoadSettings(manager), 4);
+    ASSERT_EQ(LoadSettings(manager), 5);
 
     // The manager's Delete of entry 2.
     auto* deleted = static_cast<AppData*>(AppList->At(1));
@@ -90,7 +91,8 @@ TEST_F(SettingsSave, WhatWasLoadedIsSavedRenumberedWithoutGapsOrDeletedEntries)
     EXPECT_EQ(sectionLines("Applications"),
         joined({entryLines(1, "prog1", "/dir1", "Title 1", 1, -1, "/icons/1", -1),
             entryLines(2, "prog3", "/dir3", "Title 3", 3, -3, "/icons/3", 1),
-            entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2)}));
+            entryLines(3, "prog4", "/dir4", "Title 4", 4, -4, "/icons/4", 2),
+            entryLines(4, "prog6", "/dir6", "Title 6", 6, -6, "/icons/6", 4)}));
 }
 
 TEST_F(SettingsSave, ValuesLongerThanTheirFieldsAreWrittenBackWhole)

@@ -21,7 +21,7 @@ std::string folded(std::string text)
     return text;
 }
 
-ProfileSections parsed(std::string_view text) { return ProfileSections(text); }
+ProfileSections parsed(std::string_view text) { return ProfileSections(std::string(text)); }
 
 ProfileChange changeOf(ProfileChange::Kind kind, std::string_view section, std::string_view key = {},
     std::string_view value = {})
