@@ -322,7 +322,7 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
 {
     auto& section = sections_[*sectionAt(sectionName)];
-    const auto isKey = [&section, key](const Line& line) {
+    const auto isKey = [key](const Line& line) {
         const auto entry = entryOf(line.text);
         return entry && EqualsIgnoringCase(entry->key, key);
     };

@@ -163,7 +163,7 @@ bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
     return false;
 }
 
-bool ProfileStore::change(CachedProfile& profile, ProfileChange change, bool inWindowsDirectory)
+bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory)
 {
     if (!profile.sections.changes(change))
         return true;
@@ -180,7 +180,7 @@ bool ProfileStore::change(CachedProfile& profile, ProfileChange change, bool inW
         errno = refusal;
         return false;
     }
-    profile.sections.apply(std::move(change));
+    profile.sections.apply(change);
     return true;
 }
 
