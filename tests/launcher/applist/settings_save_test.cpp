@@ -203,6 +203,26 @@ TEST_F(SettingsSave, ARefusedSaveTellsTheUserOnceAndKeepsTheOldFile)
     EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
 }
 
+// A file whose owner may not write it stays as it is, whoever runs the launcher (root too).
+TEST_F(SettingsSave, AReadOnlyFileIsNotReplaced)
+{
+    const std::string oldFile = "[Applications]\nApp1=a\n";
+    writeIni(oldFile);
+    ASSERT_EQ(LoadSettings(manager), 1);
+    namespace fs = std::filesystem;
+    fs::permissions(iniPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SettingsChanged = 1;
+    SaveSettings(manager);
+    platform::FlushProfileWrites();
+
+    ASSERT_EQ(boxes.size(), 1u);
+    ExpectBox(boxes[0], manager, failedSaveText("Permission denied"));
+    EXPECT_EQ(SettingsChanged, 1);
+    EXPECT_EQ(ReadTextFile(iniPath()), oldFile);
+    EXPECT_EQ(fs::status(iniPath()).permissions() & fs::perms::all,
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST_F(SettingsSave, AFullDiskDropsTheWholeSaveWithOneBox)
 {
     // Files may grow to 4 KB only, as on a nearly full disk: the first entries fit, the long
