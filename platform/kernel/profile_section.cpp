@@ -88,7 +88,7 @@ bool ProfileSection::write(LPCSTR key, LPCSTR value)
     change.key = WithoutProfileBlanks(key);
     change.kind = value ? ProfileChange::Kind::SetValue : ProfileChange::Kind::EraseKey;
     change.value = value ? value : "";
-    return this->change(std::move(change));
+    return this->change(change);
 }
 
 bool ProfileSection::erase()
@@ -96,7 +96,7 @@ bool ProfileSection::erase()
     ProfileChange change;
     change.section = section_;
     change.kind = ProfileChange::Kind::EraseSection;
-    return this->change(std::move(change));
+    return this->change(change);
 }
 
 bool ProfileSection::replace(ProfileEntries entries)
@@ -105,16 +105,16 @@ bool ProfileSection::replace(ProfileEntries entries)
     change.section = section_;
     change.kind = ProfileChange::Kind::ReplaceSection;
     change.entries = std::move(entries);
-    return this->change(std::move(change));
+    return this->change(change);
 }
 
-bool ProfileSection::change(ProfileChange change)
+bool ProfileSection::change(const ProfileChange& change)
 {
     if (refusal_)
         return false;
     if (!profile_ || !sectionStorable_ || !storable(change))
         refusal_ = EINVAL;
-    else if (!ProfileStore::instance().change(*profile_, std::move(change), inWindowsDirectory_))
+    else if (!ProfileStore::instance().change(*profile_, change, inWindowsDirectory_))
         refusal_ = errno ? errno : EIO;
     else
         return true;
