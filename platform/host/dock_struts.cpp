@@ -12,26 +12,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include "platform/host/x_connection.h"
+
 namespace platform::host {
 namespace {
 
 using Edge = StrutEdge;
 using Strip = StrutStrip;
 using Strips = std::vector<Strip>;
-
-xcb_ewmh_connection_t* ewmh()
-{
-    static xcb_ewmh_connection_t connection{};
-    static bool ready = false;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
-        return nullptr;
-    if (!ready) {
-        xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11->connection(), &connection);
-        ready = xcb_ewmh_init_atoms_replies(&connection, cookies, nullptr) != 0;
-    }
-    return ready ? &connection : nullptr;
-}
 
 // The windows typed as docks, asked all at once so that the answers come in one round trip.
 std::vector<xcb_window_t> docksAmong(xcb_ewmh_connection_t& e, const std::vector<xcb_window_t>& windows)
@@ -150,7 +138,7 @@ void addStrips(xcb_ewmh_connection_t& e, xcb_window_t window, LONG width, LONG h
 
 Strips readStrips()
 {
-    xcb_ewmh_connection_t* e = ewmh();
+    xcb_ewmh_connection_t* e = Ewmh();
     if (!e)
         return {};
     const xcb_window_t root = e->screens[0]->root;
@@ -225,7 +213,7 @@ public:
         if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-        xcb_ewmh_connection_t* e = ewmh();
+        xcb_ewmh_connection_t* e = Ewmh();
         if (!e || property->window != e->screens[0]->root
             || (property->atom != e->_NET_CLIENT_LIST && property->atom != e->_NET_WORKAREA))
             return false;
@@ -241,7 +229,7 @@ private:
 
 std::optional<std::vector<RECT>> WorkAreasFromStruts(const std::vector<RECT>& monitors)
 {
-    xcb_ewmh_connection_t* e = ewmh();
+    xcb_ewmh_connection_t* e = Ewmh();
     if (!e)
         return std::nullopt;
     if (!knownStrips())
@@ -270,7 +258,7 @@ void WatchDockStruts(std::function<void()> changed)
 {
     changedCallback() = std::move(changed);
     static bool watching = false;
-    if (watching || !ewmh())
+    if (watching || !Ewmh())
         return;
     watching = true;
     QCoreApplication::instance()->installNativeEventFilter(new RootWatch);

@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QGuiApplication>
 #include <xcb/xcb.h>
+
+#include "platform/host/x_connection.h"
 
 namespace platform::host {
 
 bool IsLeftButtonDown()
 {
-    auto* application = qGuiApp;
-    auto* x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return true;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

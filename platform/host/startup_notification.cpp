@@ -15,19 +15,14 @@
 #include <QTimer>
 #include <xcb/xcb.h>
 
+#include "platform/host/x_connection.h"
+
 namespace platform::host {
 namespace {
 
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 template <class Reply> ReplyPointer<Reply> own(Reply* reply) { return ReplyPointer<Reply>(reply, &std::free); }
-
-// Only a program whose toolkit runs has windows for a started program to be weighed against.
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // A startup message travels in client messages of 20 bytes each, the first of one type and the
 // rest of another, up to and including its terminating NUL.
@@ -221,7 +216,7 @@ StartupWatcher* watcher()
 {
     static std::unique_ptr<StartupWatcher> instance;
     if (!instance)
-        if (xcb_connection_t* connection = x11Connection())
+        if (xcb_connection_t* connection = X11Connection())
             instance = std::make_unique<StartupWatcher>(connection);
     return instance.get();
 }

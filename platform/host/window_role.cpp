@@ -12,36 +12,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include "platform/host/x_connection.h"
+
 namespace platform::host {
 namespace {
 
 constexpr std::uint32_t AllDesktops = 0xFFFFFFFF;
 // Managers that give every floating window a minimum size and a frame, whatever its hints say.
 constexpr std::array<std::string_view, 1> ResizingManagers{"i3"};
-
-xcb_connection_t* x11Connection()
-{
-    auto* application = qGuiApp;
-    if (!application)
-        return nullptr;
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The EWMH atoms of the one X11 connection, interned once.
-xcb_ewmh_connection_t* ewmh()
-{
-    static xcb_ewmh_connection_t connection{};
-    static bool ready = false;
-    xcb_connection_t* x11 = x11Connection();
-    if (!x11)
-        return nullptr;
-    if (!ready) {
-        xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11, &connection);
-        ready = xcb_ewmh_init_atoms_replies(&connection, cookies, nullptr) != 0;
-    }
-    return ready ? &connection : nullptr;
-}
 
 std::vector<xcb_atom_t> currentStates(xcb_ewmh_connection_t& e, xcb_window_t window)
 {
@@ -85,7 +63,7 @@ public:
         if (configure->event != configure->window || !kept_.contains(configure->window))
             return false;
         if (configure->above_sibling != XCB_NONE && !kept_.contains(configure->above_sibling))
-            if (xcb_connection_t* x11 = x11Connection())
+            if (xcb_connection_t* x11 = X11Connection())
                 lowerWindow(x11, configure->window);
         return false;
     }
@@ -99,7 +77,7 @@ private:
 
 bool DesktopObjectsBypassManager()
 {
-    xcb_ewmh_connection_t* e = ewmh();
+    xcb_ewmh_connection_t* e = Ewmh();
     if (!e)
         return false;
     xcb_window_t check = XCB_NONE;
@@ -118,7 +96,7 @@ bool DesktopObjectsBypassManager()
 
 void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
 {
-    xcb_ewmh_connection_t* e = ewmh();
+    xcb_ewmh_connection_t* e = Ewmh();
     if (!e || !widget.isWindow())
         return;
     const auto window = static_cast<xcb_window_t>(widget.winId());
@@ -177,7 +155,7 @@ void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
 
 void LowerToBottom(QWidget& widget)
 {
-    xcb_connection_t* x11 = x11Connection();
+    xcb_connection_t* x11 = X11Connection();
     if (!x11 || !widget.isWindow())
         return;
     static BottomKeeper* keeper = nullptr;
@@ -192,7 +170,7 @@ void LowerToBottom(QWidget& widget)
 
 void MarkAsDragFeedback(QWidget& widget)
 {
-    xcb_ewmh_connection_t* e = ewmh();
+    xcb_ewmh_connection_t* e = Ewmh();
     if (!e || !widget.isWindow())
         return;
     xcb_atom_t type = e->_NET_WM_WINDOW_TYPE_DND;

@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -25,6 +24,7 @@
 #include "platform/host/look.h"
 #include "platform/host/non_client_painter.h"
 #include "platform/host/surface_widget.h"
+#include "platform/host/x_connection.h"
 
 namespace platform::host {
 
@@ -45,12 +45,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
 }
 
 namespace {
-
-xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 bool scaled() { return DeviceScale() != 1.0; }
 
@@ -112,7 +106,7 @@ void SurfaceWidget::resizePixels(const QSize& wanted)
 
 void SurfaceWidget::placeNatively()
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !isWindow() || !testAttribute(Qt::WA_WState_Created) || !scaled())
         return;
     const std::uint32_t geometry[]
@@ -133,7 +127,7 @@ void SurfaceWidget::placeNatively()
 
 POINT SurfaceWidget::nativePosition() const
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (connection && testAttribute(Qt::WA_WState_Created)) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
