@@ -44,10 +44,19 @@ sanitizer_build() {
     cmake --build build-sanitize --parallel "$(nproc)"
 }
 
+# Runs the tests of one build folder: run_ctest DIR [CTEST_OPTIONS...]. ctest keeps the list of
+# failed tests from an earlier run, so that list is cleared first.
+run_ctest() {
+  local dir=$1
+  shift
+  rm -f "$dir/Testing/Temporary/LastTestsFailed.log"
+  ctest --test-dir "$dir" "$@" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+
 sanitizer_tests() {
   # shellcheck source=scripts/sanitizer-options.sh
   source scripts/sanitizer-options.sh
-  ctest --test-dir build-sanitize -LE e2e --output-on-failure --parallel "$(nproc)" --timeout 300
+  run_ctest build-sanitize -LE e2e
 }
 
 # Warnings and errors only: shellcheck's notes and style hints are matters of taste.
@@ -59,7 +68,7 @@ stage "packages" bash scripts/setup-debian.sh --tests
 # The sources must be formatted as .clang-format has them.
 stage "format" bash scripts/check-format.sh
 if stage "build" configure_and_build; then
-  stage "tests" ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+  stage "tests" run_ctest build
 else
   skip "tests" "the build failed"
 fi
@@ -78,6 +87,22 @@ else
 fi
 stage "shellcheck" shell_scripts
 
+# CI keeps only the end of this output: repeat each failed test's name and the last lines it
+# printed here, where they are seen.
+failed_tests() {
+  local dir=$1 log=$1/Testing/Temporary/LastTest.log name
+  [ -f "$dir/Testing/Temporary/LastTestsFailed.log" ] || return 0
+  while IFS=: read -r _ name; do
+    echo "--- $dir: $name"
+    awk -v name="$name" 'index($0, "Testing: ") && substr($0, index($0, "Testing: ") + 9) == name { inside = 1 }
+      inside && /^<end of output>/ { exit }
+      inside { print }' "$log" | tail -n 25
+  done <"$dir/Testing/Temporary/LastTestsFailed.log"
+}
+
+echo "=== failed tests"
+failed_tests build
+failed_tests build-sanitize
 echo "=== summary"
 printf '  %s\n' "${results[@]}"
 exit "$failed"
