@@ -32,16 +32,20 @@ constexpr std::size_t LongestIncomingMessage = 4096;
 
 class StartupWatcher : public QAbstractNativeEventFilter {
 public:
-    explicit StartupWatcher(xcb_connection_t* connection) : connection_(connection)
+    StartupWatcher(xcb_connection_t* connection, const xcb_ewmh_connection_t& ewmh)
+        : connection_(connection),
+          clientList_(ewmh._NET_CLIENT_LIST),
+          wmPid_(ewmh._NET_WM_PID),
+          currentDesktop_(ewmh._NET_CURRENT_DESKTOP)
     {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const std::array names{"_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO", "_NET_CLIENT_LIST", "_NET_WM_PID",
-            "_NET_CURRENT_DESKTOP"};
+        // The startup messages' own types are not among the EWMH atoms.
+        const std::array names{"_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"};
         std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
         for (std::size_t index = 0; index < names.size(); ++index)
             cookies[index]
                 = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[index])), names[index]);
-        std::array<xcb_atom_t*, names.size()> atoms{&begin_, &more_, &clientList_, &wmPid_, &currentDesktop_};
+        std::array<xcb_atom_t*, names.size()> atoms{&begin_, &more_};
         for (std::size_t index = 0; index < names.size(); ++index)
             if (const auto reply = own(xcb_intern_atom_reply(connection, cookies[index], nullptr)))
                 *atoms[index] = reply->atom;
@@ -204,9 +208,9 @@ private:
     xcb_window_t sender_ = XCB_NONE;
     xcb_atom_t begin_ = XCB_NONE;
     xcb_atom_t more_ = XCB_NONE;
-    xcb_atom_t clientList_ = XCB_NONE;
-    xcb_atom_t wmPid_ = XCB_NONE;
-    xcb_atom_t currentDesktop_ = XCB_NONE;
+    xcb_atom_t clientList_;
+    xcb_atom_t wmPid_;
+    xcb_atom_t currentDesktop_;
     std::vector<Pending> pending_;
     std::set<xcb_window_t> checked_;
     std::map<xcb_window_t, std::string> incoming_;
@@ -216,8 +220,8 @@ StartupWatcher* watcher()
 {
     static std::unique_ptr<StartupWatcher> instance;
     if (!instance)
-        if (xcb_connection_t* connection = X11Connection())
-            instance = std::make_unique<StartupWatcher>(connection);
+        if (xcb_connection_t* connection = X11Connection(); connection && Ewmh())
+            instance = std::make_unique<StartupWatcher>(connection, *Ewmh());
     return instance.get();
 }
 
