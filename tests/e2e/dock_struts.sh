@@ -57,16 +57,7 @@ read -r x y w h <<<"$(geometry "$button")"
 
 # Save Settings from the desktop icon's system menu (a click opens it): the saved place stays,
 # byte for byte.
-saved_again() { [ "$(stat -c %y "$WINDIR/kelvane.ini")" != "$before" ]; }
-before=$(stat -c %y "$WINDIR/kelvane.ini")
-sleep 1.1 # a later modification time, even where the file system counts whole seconds
 read -r x y w _ <<<"$(geometry "$manager_window")"
-shown=$(kelvane_window_ids)
-xdotool mousemove $((x + w / 2)) $((y + 16)) click 1
-wait_for_new_window kelvane_window_ids $shown >/dev/null || fail "no system menu"
-xdotool key s
-wait_until saved_again || fail "Save Settings did not write kelvane.ini"
-cmp -s "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini" ||
-    fail "kelvane.ini changed: $(diff "$E2E_WORK/saved.ini" "$WINDIR/kelvane.ini" || true)"
+save_settings_unchanged $((x + w / 2)) $((y + 16))
 
 echo "dock struts under $manager: ok"

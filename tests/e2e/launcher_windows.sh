@@ -89,3 +89,23 @@ fill_field() {
 wait_for_file_text() {
     wait_until grep -qxF -- "$1" "$2" 2>/dev/null || fail "$2 has no line $1: $(cat "$2" 2>/dev/null)"
 }
+
+# Whether the file's modification time is no longer this one (stat's %y).
+modified_since() { [ "$(stat -c %y "$1")" != "$2" ]; }
+
+# Save Settings from the system menu that a click at (X, Y) on the manager's desktop icon opens,
+# with nothing moved: waits for the new kelvane.ini and fails unless it is byte for byte the
+# copy at $E2E_WORK/saved.ini. A screenshot of the open menu goes to MENU_SHOT when given.
+save_settings_unchanged() {
+    local x=$1 y=$2 menu_shot=${3:-} before shown
+    before=$(stat -c %y "$WINDIR/kelvane.ini")
+    sleep 1.1 # a later modification time, even where the file system counts whole seconds
+    shown=$(kelvane_window_ids)
+    xdotool mousemove "$x" "$y" click 1
+    wait_for_new_window kelvane_window_ids $shown >/dev/null || fail "no system menu"
+    [ -z "$menu_shot" ] || screenshot "$menu_shot"
+    xdotool key s
+    wait_until modified_since "$WINDIR/kelvane.ini" "$before" || fail "Save Settings did not write kelvane.ini"
+    cmp -s "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini" ||
+        fail "kelvane.ini changed: $(diff "$E2E_WORK/saved.ini" "$WINDIR/kelvane.ini" || true)"
+}

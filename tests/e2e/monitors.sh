@@ -48,18 +48,9 @@ expect_at "$left_button" 200 100 "without the right monitor"
 screenshot "$artefacts/one_monitor.png"
 
 # Save Settings from the desktop icon's system menu: the saved places, not the pushed ones.
-saved_again() { [ "$(stat -c %y "$WINDIR/kelvane.ini")" != "$before" ]; }
-before=$(stat -c %y "$WINDIR/kelvane.ini")
-sleep 1.1 # a later modification time, even where the file system counts whole seconds
 read -r x y <<<"$(position "$manager_window")"
 width=$(xwininfo -id "$manager_window" | awk '/Width:/ { print $NF }')
-shown=$(kelvane_window_ids)
-xdotool mousemove $((x + width / 2)) $((y + 16)) click 1
-wait_for_new_window kelvane_window_ids $shown >/dev/null || fail "no system menu"
-xdotool key s
-wait_until saved_again || fail "Save Settings did not write kelvane.ini"
-cmp -s "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini" ||
-    fail "kelvane.ini changed: $(diff "$E2E_WORK/saved.ini" "$WINDIR/kelvane.ini" || true)"
+save_settings_unchanged $((x + width / 2)) $((y + 16))
 
 xrandr --setmonitor right 1280/338x800/211+1280+0 none >/dev/null
 expect_at "$first" 1500 300 "with the right monitor back"

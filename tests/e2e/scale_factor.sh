@@ -49,17 +49,7 @@ check_button Corner $((1200 + size > 1280 ? 1280 - size : 1200)) 700
 screenshot "$artefacts/desktop.png"
 
 # Save Settings from the desktop icon's system menu (a click opens it), with nothing moved.
-saved_again() { [ "$(stat -c %y "$WINDIR/kelvane.ini")" != "$before" ]; }
-before=$(stat -c %y "$WINDIR/kelvane.ini")
-sleep 1.1 # a later modification time, even where the file system counts whole seconds
 read -r x y w _ <<<"$(native_geometry "$manager_window")"
-shown=$(kelvane_window_ids)
-xdotool mousemove $((x + w / 2)) $((y + size / 3)) click 1
-wait_for_new_window kelvane_window_ids $shown >/dev/null || fail "no system menu"
-screenshot "$artefacts/menu.png"
-xdotool key s
-wait_until saved_again || fail "Save Settings did not write kelvane.ini"
-cmp -s "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini" ||
-    fail "kelvane.ini changed: $(diff "$E2E_WORK/saved.ini" "$WINDIR/kelvane.ini" || true)"
+save_settings_unchanged $((x + w / 2)) $((y + size / 3)) "$artefacts/menu.png"
 
 echo "scale factor $scale: ok"
