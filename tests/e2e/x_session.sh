@@ -2,7 +2,8 @@
 # Sourced by end-to-end tests: a private X server (Xvfb) with a window manager (openbox unless told),
 # a private home, session bus and desktop folders, and clean-up on exit. Sets DISPLAY, HOME,
 # XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR, XDG_DATA_DIRS and
-# DBUS_SESSION_BUS_ADDRESS; no gvfs (GIO_USE_VFS=local, GVFS_DISABLE_FUSE=1), no desktop session.
+# DBUS_SESSION_BUS_ADDRESS; no gvfs (GIO_USE_VFS=local, GVFS_DISABLE_FUSE=1), no desktop session;
+# the locale is C.UTF-8 whatever the caller's.
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d /tmp/kelvane-e2e.XXXXXX)
@@ -16,7 +17,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 ln -s /usr/share/themes "$XDG_DATA_DIRS/themes"
 ln -s /usr/share/glib-2.0 "$XDG_DATA_DIRS/glib-2.0"
 export GIO_USE_VFS=local GVFS_DISABLE_FUSE=1
-unset WINDIR QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
+# The tests type and read text beyond ASCII (xdotool refuses it in the C locale) and compare
+# messages as the programs write them untranslated.
+export LC_ALL=C.UTF-8
+unset LANGUAGE WINDIR QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
     DESKTOP_SESSION SESSION_MANAGER AT_SPI_BUS_ADDRESS
 # Every process the test starts inherits this mark, even one that leaves the test's process
 # group or session: the clean-up finds them all by it.
