@@ -31,7 +31,7 @@
 #include "platform/owl/combo_box.h"
 #include "platform/owl/edit.h"
 #include "platform/owl/static.h"
-#include "platform/shell/quoted_program.h"
+#include "platform/shell/parameter_quoting.h"
 #include "platform/user/message_box.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
