@@ -1,7 +1,7 @@
 #include "launcher/shell/kelvane.h"
 
 #include "launcher/shell/main_window.h"
-#include "platform/kernel/task.h"
+#include "platform/kernel/module.h"
 
 TKelvane::TKelvane(LPCSTR name, HINSTANCE instance, HINSTANCE previousInstance, LPCSTR commandLine, int showCommand)
     : TApplication(name, instance, previousInstance, commandLine, showCommand)
