@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
 #include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_picker_ids.h"

@@ -11,7 +11,6 @@
 #include "launcher/applist/associations.h"
 #include "launcher/applist/button_position.h"
 #include "launcher/applist/command_line.h"
-#include "launcher/applist/current_directory.h"
 #include "launcher/applist/file_checks.h"
 #include "launcher/applist/open_file_record.h"
 #include "launcher/applist/path_field.h"
