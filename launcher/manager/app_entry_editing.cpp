@@ -8,7 +8,6 @@
 
 #include "launcher/applist/app_data_memory.h"
 #include "launcher/applist/array.h"
-#include "launcher/applist/associations.h"
 #include "launcher/applist/button_position.h"
 #include "launcher/applist/command_line.h"
 #include "launcher/applist/file_checks.h"
