@@ -18,7 +18,6 @@
 #include "launcher/buttons/app_button.h"
 #include "launcher/buttons/button_record_lookup.h"
 #include "launcher/buttons/dropped_files.h"
-#include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_entry.h"
 #include "launcher/manager/app_entry.h"
 #include "launcher/manager/manager_ids.h"
