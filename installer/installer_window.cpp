@@ -2,7 +2,7 @@
 
 #include "installer/setup_dialog.h"
 #include "platform/base/values/messages.h"
-#include "platform/kernel/proc_instance.h"
+#include "platform/kernel/module.h"
 #include "platform/user/dialog.h"
 #include "platform/user/messages.h"
 #include "platform/user/window.h"

@@ -7,4 +7,4 @@
 // The record's saved place, ButtonX and ButtonY: where the user last dropped the button, or
 // where the settings file or the editing commands put it. Where the button is shown instead
 // (moved into a work area, off a monitor that is gone, or by the window manager) is not saved.
-POINT SavedButtonPosition(const AppData& record);
+inline POINT SavedButtonPosition(const AppData& record) { return {record.ButtonX, record.ButtonY}; }

@@ -6,7 +6,7 @@
 #include "launcher/applist/fixed_text.h"
 
 struct IconSpec {
-    IconSpec();
+    IconSpec() : Index(-1), File{} {}
 
     std::int16_t Index;
     char File[PathBufferSize];

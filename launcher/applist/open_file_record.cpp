@@ -1,5 +1,7 @@
 #include "launcher/applist/open_file_record.h"
 
+#include <unistd.h>
+
 #include "launcher/applist/fixed_text.h"
 #include "launcher/shell/program_state.h"
 
@@ -33,4 +35,10 @@ void FillOpenFileName(HWND owner, LPCSTR filter, LPSTR fileBuffer, LPCSTR initia
     OpenFileRecord.lCustData = 0;
     OpenFileRecord.lpfnHook = nullptr;
     OpenFileRecord.lpTemplateName = nullptr;
+}
+
+void CurrentDirectory(LPSTR directory)
+{
+    if (!::getcwd(directory, PathBufferSize))
+        directory[0] = '\0';
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one open-file record of the program's browse dialogs, and the two filter lists they use.
+// The one open-file record of the program's browse dialogs, the two filter lists they use, and
+// the directory they start in.
 
 #include "platform/base/types.h"
 #include "platform/commdlg/open_file_name.h"
@@ -14,3 +15,8 @@ extern OPENFILENAME OpenFileRecord;
 // Sets every input field of OpenFileRecord for a browse owned by owner: fileBuffer (PathBufferSize bytes)
 // holds the starting name and receives the chosen path; fileTitle may be null.
 void FillOpenFileName(HWND owner, LPCSTR filter, LPSTR fileBuffer, LPCSTR initialDirectory, LPSTR fileTitle);
+
+// The process's working directory, taken fresh, into a PathBufferSize buffer: "/home/ann/bin",
+// "/" for the root. When it does not fit, or there is none (it was removed), the empty text, with
+// which the open-file dialog starts in its own default place.
+void CurrentDirectory(LPSTR directory);

@@ -1,11 +1,10 @@
 #include "launcher/iconpicker/icon_entry.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "launcher/applist/current_directory.h"
 #include "launcher/applist/open_file_record.h"
-#include "launcher/iconpicker/icon_count.h"
 #include "launcher/iconpicker/icon_picker_ids.h"
 #include "launcher/iconpicker/my_static.h"
 #include "launcher/shell/program_state.h"
@@ -32,6 +31,12 @@ bool FileExists(LPCSTR file)
 }
 
 } // namespace
+
+int IconCount(LPCSTR file)
+{
+    const HICON count = ExtractIcon(AppInstance, file, static_cast<UINT>(-1));
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(count));
+}
 
 IconEntry::IconEntry(TWindow* parent, LPCSTR templateName, IconSpec* spec)
     : TDialog(parent, templateName),

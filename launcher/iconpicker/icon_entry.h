@@ -7,10 +7,15 @@
 
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/icon_spec.h"
+#include "platform/base/types.h"
 #include "platform/owl/dialog.h"
 
 class TEdit;
 class MyStatic;
+
+// How many icons a file holds, as the icon service counts them: 0 for a file without icons, or
+// no such file.
+int IconCount(LPCSTR file);
 
 class IconEntry : public TDialog {
 public:

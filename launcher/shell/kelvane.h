@@ -1,5 +1,5 @@
 #pragma once
-// The launcher's application object.
+// The launcher's application object and its entry point.
 
 #include "platform/owl/application.h"
 
@@ -11,3 +11,5 @@ public:
 protected:
     void InitMainWindow() override;
 };
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);

@@ -2,8 +2,8 @@
 
 #include "launcher/resources/kelvane_resources.h"
 #include "launcher/shell/autostart.h"
+#include "launcher/shell/kelvane.h"
 #include "launcher/shell/program_state.h"
-#include "launcher/shell/win_main.h"
 #include "platform/user/program_entry.h"
 #include "program_version.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The launcher's program-wide state, through which its parts meet.
+// The launcher's program-wide state, through which its parts meet; defined with the application
+// object (kelvane.cpp).
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/base/text.h"
-#include "platform/kernel/executable_file.h"
+#include "platform/kernel/program_search.h"
 
 namespace platform {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,13 +11,13 @@
 #include "platform/base/values/message_boxes.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"
-#include "platform/commdlg/commdlg_module.h"
 #include "platform/commdlg/directory_listing.h"
 #include "platform/commdlg/drive_list.h"
 #include "platform/commdlg/open_dialog_ids.h"
 #include "platform/commdlg/typed_file_name.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
+#include "platform/kernel/module.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_focus.h"
@@ -25,10 +26,21 @@
 #include "platform/user/messages.h"
 #include "platform/user/window.h"
 
+// The common dialogs' resources (resources/commdlg.rc, their dialog templates), defined by the
+// build (embed_resources in platform/CMakeLists.txt).
+std::span<const platform::EmbeddedFile> CommonDialogResources();
+
 namespace platform {
 namespace {
 
 using namespace open_dialog;
+
+// The common dialogs' own module, registered on first use.
+HINSTANCE CommonDialogModule()
+{
+    static const HINSTANCE module = RegisterModule(ModuleDescription{"commdlg", CommonDialogResources()});
+    return module;
+}
 
 constexpr const char* AllFiles = "*.*";
 

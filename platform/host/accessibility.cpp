@@ -11,10 +11,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/host/controls/classic_check_box.h"
-#include "platform/host/controls/classic_combo_box.h"
-#include "platform/host/controls/classic_line_edit.h"
-#include "platform/host/controls/classic_push_button.h"
+#include "platform/host/controls/button_widget.h"
+#include "platform/host/controls/combo_box_widget.h"
+#include "platform/host/controls/edit_widget.h"
 #include "platform/host/host_text.h"
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"

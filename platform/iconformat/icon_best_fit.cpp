@@ -1,11 +1,16 @@
 #include "platform/iconformat/icon_best_fit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <tuple>
 
-#include "platform/iconformat/icon_image_decoding.h"
+#include "platform/host/image_decoding.h"
+#include "platform/iconformat/icon_bitmap_decoding.h"
 #include "platform/iconformat/icon_image_header.h"
+#include "platform/iconformat/icon_scaling.h"
 
 namespace platform {
 namespace {
@@ -29,6 +34,20 @@ std::optional<IconImageHeader> HeaderOf(const IconBytes& file, ByteRange image)
         return std::nullopt;
     const auto head = file.copy({image.offset, std::min<std::uint64_t>(image.length, iconImageHeaderBytes)});
     return ReadIconImageHeader(head);
+}
+
+// One icon image, a bitmap (DIB) or a PNG stream, decoded and scaled to side x side (see
+// ScaleIconImage); nothing when it does not decode.
+std::optional<Image> DecodeIconImage(std::span<const std::byte> image, int side)
+{
+    const auto header = ReadIconImageHeader(image);
+    if (!header)
+        return std::nullopt;
+    const auto decoded
+        = header->encoding == IconImageEncoding::Png ? host::DecodePngBytes(image) : DecodeIconBitmap(image);
+    if (!decoded || decoded->empty())
+        return std::nullopt;
+    return ScaleIconImage(*decoded, side);
 }
 
 } // namespace

@@ -53,3 +53,7 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size)
     const auto* module = platform::FindModule(instance);
     return module ? platform::CopyToBuffer(module->programPath, buffer, size) : 0;
 }
+
+DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }
+
+UINT SetHandleCount(UINT count) { return count; }

@@ -1,6 +1,7 @@
 #pragma once
 // Program modules: each running program (and each program that a test drives) is a module
-// with a program file path and the resources embedded in it by the build.
+// with a program file path and the resources embedded in it by the build; and what a running
+// program asks of the kernel for itself: procedure instances and its handle count.
 
 #include <cstddef>
 #include <span>
@@ -33,3 +34,10 @@ const ModuleDescription* FindModule(HINSTANCE instance);
 
 // A null instance names the running program: its file's path as the system has it.
 int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size);
+
+// Procedure instances. Every call of a dialog procedure here already runs with the program's
+// own data, so a procedure instance is the procedure itself and needs no freeing.
+DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE instance);
+
+// The host has no per-task limit on open files: the requested count is granted as it is.
+UINT SetHandleCount(UINT count);

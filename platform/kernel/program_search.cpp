@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/kernel/executable_file.h"
-
 namespace platform {
 namespace {
 
@@ -51,6 +49,12 @@ std::string inDirectory(std::string_view name, const std::string& directory)
 }
 
 } // namespace
+
+bool IsExecutableFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
 
 bool NamesAPath(std::string_view name) { return name.find('/') != std::string_view::npos; }
 

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// Whether a file is a program this user may start: a regular file with the execute bit for them.
+bool IsExecutableFile(const std::string& path);
+
 // True when name has a directory part ('/').
 bool NamesAPath(std::string_view name);
 

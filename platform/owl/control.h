@@ -1,7 +1,8 @@
 #pragma once
 // A control object of the class library, attached to the dialog template's control with its
 // identifier when the dialog initialises; its messages then pass through its response table
-// before the control's own processing.
+// before the control's own processing. control.cpp holds its code and that of the static and
+// edit objects built on it (static.h, edit.h).
 
 #include "platform/owl/window.h"
 

@@ -6,6 +6,7 @@
 #include "platform/base/values/system.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/owl/application.h"
+#include "platform/owl/frame_window.h"
 #include "platform/user/cursor.h"
 #include "platform/user/load_icon.h"
 #include "platform/user/messages.h"
@@ -210,4 +211,14 @@ LRESULT TWindow::StandardWindowProc(HWND window, UINT message, WPARAM wParam, LP
         object->HWindow = nullptr;
     }
     return result;
+}
+
+TFrameWindow::TFrameWindow(TWindow* parent, LPCSTR title, TWindow* clientWindow, bool, HINSTANCE module)
+    : TWindow(parent, title, module), clientWindow_(clientWindow)
+{
+    Attr.Style = WS_OVERLAPPEDWINDOW;
+    Attr.X = CW_USEDEFAULT;
+    Attr.Y = 0;
+    Attr.W = CW_USEDEFAULT;
+    Attr.H = 0;
 }

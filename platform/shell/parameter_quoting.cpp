@@ -41,4 +41,11 @@ std::string AppendParameters(std::string_view parameters, std::span<const std::s
     return QuoteParameters(words);
 }
 
+std::string QuotedProgram(std::string_view path)
+{
+    if (path.find_first_of(" \t") == std::string_view::npos)
+        return std::string(path);
+    return '"' + std::string(path) + '"';
+}
+
 } // namespace platform

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/base/text_limits.h"
-#include "platform/kernel/executable_file.h"
 #include "platform/kernel/profile.h"
 #include "platform/kernel/program_search.h"
 #include "platform/shell/program_start_spawn.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/host/desktop_notification.h"
-#include "platform/shell/quoted_program.h"
+#include "platform/shell/parameter_quoting.h"
 #include "platform/shell/start_origin.h"
 
 namespace platform {

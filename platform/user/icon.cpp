@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/base/handle_table.h"
+#include "platform/gdi/device_context.h"
+#include "platform/host/scale.h"
 
 namespace platform {
 namespace {
@@ -38,3 +40,16 @@ std::size_t LiveIconCount() { return table().size(); }
 } // namespace platform
 
 BOOL DestroyIcon(HICON icon) { return platform::table().remove(icon) ? TRUE : FALSE; }
+
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
+{
+    const auto* context = platform::FindDeviceContext(dc);
+    const auto* image = platform::IconImage(icon);
+    if (!context || !image)
+        return FALSE;
+    if (auto canvas = platform::CanvasOf(*context))
+        // At the toolkit's scale, as every other length.
+        canvas->drawImage(x, y, *image,
+            SIZE{platform::host::ScaledLength(image->width), platform::host::ScaledLength(image->height)});
+    return TRUE;
+}

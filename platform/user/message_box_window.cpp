@@ -12,7 +12,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/host/canvas.h"
-#include "platform/host/controls/push_button_painting.h"
+#include "platform/host/controls/button.h"
 #include "platform/host/look.h"
 #include "platform/user/accessibility.h"
 #include "platform/user/cursor.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The host side of a control built on a toolkit widget: the widget fills the control window's
 // client area, follows the platform's font, enabled state and keyboard focus, and takes the
-// keys the control's window procedure is sent. The interface is free of the toolkit.
+// keys the control's window procedure is sent. What the widget reports back (a click, a choice,
+// an edit) is queued as input, so that it reaches the control's parent as WM_COMMAND through the
+// message loop, in order. The interface is free of the toolkit.
 
 #include <memory>
 #include <string>
@@ -52,5 +54,8 @@ private:
     struct Holder;
     std::unique_ptr<Holder> holder_;
 };
+
+// Queues the notification for the control window whose surface holds the widget.
+void QueueControlNotification(QWidget* widget, UINT code);
 
 } // namespace platform::host

@@ -9,7 +9,7 @@
 #include "platform/base/values/virtual_keys.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/gdi/dialog_font.h"
-#include "platform/host/controls/host_combo_box.h"
+#include "platform/host/controls/combo_box.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"

@@ -4,6 +4,7 @@
 // Its window is as high as the edit field; the template's height is how far the list drops.
 // CB_SELECTSTRING selects the first entry that begins with a text and shows that entry;
 // WM_SETTEXT only sets the edit field. Only the user's choices send CBN_SELCHANGE.
+// Its host side: platform/host/controls/combo_box.{h,cpp}, with the widget in combo_box_widget.h.
 
 #include "platform/base/types.h"
 

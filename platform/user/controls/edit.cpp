@@ -4,7 +4,7 @@
 
 #include "platform/base/values/controls.h"
 #include "platform/base/values/messages.h"
-#include "platform/host/controls/host_edit.h"
+#include "platform/host/controls/edit.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"

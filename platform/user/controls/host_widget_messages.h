@@ -2,6 +2,7 @@
 // What every control built on a host widget does alike: the widget fills the client area and
 // follows the control's font, enabled state and focus; clicks and mouse moves reach it by
 // replaying the host's event, keys as the key messages the control was sent.
+// Its host side: platform/host/controls/host_control.{h,cpp}.
 
 #include <memory>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "platform/base/values/controls.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
-#include "platform/host/controls/host_list_box.h"
+#include "platform/host/controls/list_box.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/controls/control_table.h"
 #include "platform/user/controls/host_widget_messages.h"

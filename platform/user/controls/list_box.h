@@ -4,6 +4,7 @@
 // makes the user's selection changes and double clicks reach the parent as LBN_SELCHANGE and
 // LBN_DBLCLK. The arrow keys, Page Up and Down, Home and End move the selection, and a typed
 // character selects the next entry that begins with it.
+// Its host side: platform/host/controls/list_box.{h,cpp}.
 
 #include "platform/base/types.h"
 

@@ -10,7 +10,7 @@
 #include "platform/base/values/window_commands.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
-#include "platform/host/controls/see_through_frame.h"
+#include "platform/host/controls/static_control.h"
 #include "platform/host/window_surface.h"
 #include "platform/user/accessibility.h"
 #include "platform/user/controls/control_table.h"

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/applist/associations.h"
 #include "launcher/applist/file_checks.h"
 #include "launcher/applist/fixed_text.h"
 #include "launcher/applist/missing_mark.h"

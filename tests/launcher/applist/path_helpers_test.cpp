@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/applist/command_line.h"
-#include "launcher/applist/current_directory.h"
+#include "launcher/applist/open_file_record.h"
 #include "launcher/applist/path_field.h"
 #include "launcher/applist/path_parts.h"
 #include "launcher/applist/program_names.h"

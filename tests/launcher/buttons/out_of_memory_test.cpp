@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/buttons/title_popup_window.h"
+#include "launcher/buttons/title_popup.h"
 #include "platform/base/values/message_boxes.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/virtual_keys.h"

@@ -1,11 +1,12 @@
 // The title pop-up: its size and place, its one drawing of the title, its removal on the right
 // button's release or the button's focus loss, and the capture that it shares with a drag.
+#include "launcher/buttons/title_popup.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
-#include "launcher/buttons/title_popup_placement.h"
 #include "launcher/shell/frame_class_name.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"

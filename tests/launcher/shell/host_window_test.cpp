@@ -7,7 +7,6 @@
 #include "launcher/shell/kelvane.h"
 #include "launcher/shell/private_messages.h"
 #include "launcher/shell/program_state.h"
-#include "launcher/shell/win_main.h"
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_commands.h"
 #include "platform/base/values/window_styles.h"

@@ -1,6 +1,7 @@
 #pragma once
-// A drop-down combo box drawn the classic way: an edit field with a black frame and, a little
-// apart from it, a button with a down arrow over a bar. Not editable, it draws its entry itself.
+// The toolkit widget of combo boxes, a drop-down combo box drawn the classic way: an edit
+// field with a black frame and, a little apart from it, a button with a down arrow over a bar.
+// Not editable, it draws its entry itself.
 
 #include <QComboBox>
 

@@ -1,14 +1,19 @@
 #pragma once
-// The host widget of an edit control: a single-line editor. What the user types is reported
-// as EN_CHANGE; text the program sets is not.
+// The host side of edit controls: the host widget, a single-line editor. What the user types is
+// reported as EN_CHANGE; text the program sets is not. The line editor itself, which combo boxes
+// share, is in edit_widget.h.
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/host/controls/host_control.h"
-#include "platform/host/controls/typing_limit.h"
 
 namespace platform::host {
+
+// What a field's typing limit counts: the bytes of its UTF-8 text, as a field whose text goes
+// into a fixed buffer needs (a path, a profile value), or the characters the user sees (a title).
+enum class LimitUnit { Bytes, Characters };
 
 class HostEdit : public HostControl {
 public:

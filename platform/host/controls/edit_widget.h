@@ -4,9 +4,13 @@
 // without automatic scrolling takes no more text than it can show. The limit counts the bytes of
 // the text as UTF-8, or its characters.
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include <QLineEdit>
 
-#include "platform/host/controls/typing_limit.h"
+#include "platform/host/controls/edit.h"
 
 namespace platform::host {
 
@@ -32,5 +36,13 @@ private:
     LimitUnit unit_ = LimitUnit::Bytes;
     bool scrolls_ = true;
 };
+
+// Text and selection of a line editor in the platform's terms (our UTF-8 text, byte positions),
+// shared by edit controls and the edit field of combo boxes. A null editor reads as empty.
+std::string TextOf(const QLineEdit* editor);
+void SetTextOf(QLineEdit* editor, std::string_view text);
+void SelectIn(QLineEdit* editor, int start, int end);
+void DeselectIn(QLineEdit* editor);
+std::pair<int, int> SelectionOf(const QLineEdit* editor);
 
 } // namespace platform::host

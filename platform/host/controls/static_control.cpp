@@ -1,4 +1,4 @@
-#include "platform/host/controls/see_through_frame.h"
+#include "platform/host/controls/static_control.h"
 
 #include <QEvent>
 #include <QRegion>

@@ -1,10 +1,11 @@
 #pragma once
-// The host widget of a drop-down combo box: an edit field with a list that drops below it, or
-// (not editable) a field that shows the selected entry, the drop-down list.
-// A choice the user makes in the list (or with the arrow keys) is reported as CBN_SELCHANGE,
-// typing in the edit field as CBN_EDITCHANGE; what the program does is never reported.
-// Changing the list keeps the selection on the same entry, or none when it is deleted, and
-// leaves the edit field's text alone.
+// The host side of combo boxes: the host widget of a drop-down combo box, an edit field with a
+// list that drops below it, or (not editable) a field that shows the selected entry, the
+// drop-down list. A choice the user makes in the list (or with the arrow keys) is reported as
+// CBN_SELCHANGE, typing in the edit field as CBN_EDITCHANGE; what the program does is never
+// reported. Changing the list keeps the selection on the same entry, or none when it is
+// deleted, and leaves the edit field's text alone. The toolkit's combo box behind it is in
+// combo_box_widget.h; its edit field is the edit control's line editor (edit_widget.h).
 
 #include <string>
 #include <string_view>

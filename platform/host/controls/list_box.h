@@ -1,8 +1,11 @@
 #pragma once
-// The host widget of a single-selection list box. What the user does is reported: a change of
-// the selection (with the mouse, the arrow keys or type-ahead) as LBN_SELCHANGE, a double
-// click on an entry as LBN_DBLCLK, both only when the list was made to notify. What the
-// program does is never reported.
+// The host side of list boxes: the host widget of a single-selection list box, drawn the
+// classic way (white, the selected entry in the highlight colour across the list's width, the
+// dotted focus mark round it while the list has the focus, and an entry's folder glyph, indented
+// by its depth, before its text). What the user does is reported: a change of the selection
+// (with the mouse, the arrow keys or type-ahead) as LBN_SELCHANGE, a double click on an entry as
+// LBN_DBLCLK, both only when the list was made to notify. What the program does is never
+// reported.
 
 #include <string>
 #include <string_view>

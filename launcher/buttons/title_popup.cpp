@@ -1,4 +1,10 @@
-#include "launcher/buttons/title_popup_placement.h"
+#include "launcher/buttons/title_popup.h"
+
+#include "launcher/shell/frame_class_name.h"
+
+TitlePopupWindow::TitlePopupWindow(TWindow* parent, LPCSTR title) : TFrameWindow(parent, title) {}
+
+LPCSTR TitlePopupWindow::GetClassName() { return FrameClassName(GetModule()); }
 
 RECT TitlePopupPlacement(POINT cursor, SIZE titleExtent)
 {

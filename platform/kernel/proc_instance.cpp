@@ -1,3 +1,0 @@
-#include "platform/kernel/proc_instance.h"
-
-DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }

@@ -1,3 +1,0 @@
-#include "platform/kernel/task.h"
-
-UINT SetHandleCount(UINT count) { return count; }
