@@ -20,7 +20,7 @@
 #include "platform/base/values/messages.h"
 #include "platform/base/values/window_styles.h"
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/focus_rect.h"
+#include "platform/gdi/drawing.h"
 #include "platform/host/application.h"
 #include "platform/host/screen_outline.h"
 #include "platform/host/x_requests.h"

@@ -8,7 +8,7 @@
 #include "launcher/manager/manager_ids.h"
 #include "launcher/shell/program_state.h"
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/focus_rect.h"
+#include "platform/gdi/drawing.h"
 #include "platform/user/dialog.h"
 #include "platform/user/focus.h"
 #include "platform/user/paint.h"

@@ -7,6 +7,8 @@
 #include "platform/base/values/system.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/dialog_font.h"
+#include "platform/host/canvas.h"
+#include "platform/host/screen_outline.h"
 
 namespace platform {
 namespace {
@@ -97,4 +99,17 @@ BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int length, SIZE* size)
     *size = platform::host::Canvas(nullptr, nullptr, POINT{}, RECT{})
                 .textExtent(measured, platform::FontDescriptionOf(context->font));
     return TRUE;
+}
+
+void DrawFocusRect(HDC dc, const RECT* rect)
+{
+    const auto* context = platform::FindDeviceContext(dc);
+    if (!context || !rect)
+        return;
+    if (!context->window) {
+        platform::host::ToggleScreenOutline(*rect);
+        return;
+    }
+    if (auto canvas = platform::CanvasOf(*context))
+        canvas->invertDottedFrame(*rect);
 }

@@ -1,6 +1,5 @@
 // DrawFocusRect: inverted dots on a window's client area, and on the screen an outline over
 // every window that the same call at the same rectangle takes away again.
-#include "platform/gdi/focus_rect.h"
 
 #include <QApplication>
 #include <QWidget>
