@@ -2,7 +2,7 @@
 
 #include "platform/base/values/messages.h"
 #include "platform/host/application.h"
-#include "platform/user/idle_tasks.h"
+#include "platform/kernel/profile.h"
 #include "platform/user/input_translation.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window.h"
@@ -53,6 +53,8 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove)
         lastMessageTime = message->time;
     return TRUE;
 }
+
+void platform::RunIdleTasks() { FlushProfileWrites(); }
 
 BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last)
 {

@@ -29,3 +29,11 @@ LRESULT DispatchMessage(const MSG* message);
 void PostQuitMessage(int exitCode);
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace platform {
+
+// Work done each time the message loop is about to wait, at the end of a burst of calls: the
+// profile writes of the burst go to disk.
+void RunIdleTasks();
+
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/base/values/messages.h"
 #include "platform/host/application.h"
-#include "platform/user/idle_tasks.h"
+#include "platform/user/messages.h"
 #include "platform/user/modal_loop.h"
 
 namespace test {
