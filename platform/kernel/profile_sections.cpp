@@ -71,6 +71,13 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
     return EqualsIgnoringCase(a, b);
 }
 
+ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
+    // Room for a node for each key (its entry, a link and the hash) and a bucket, in one block.
+    : memory(keys * (sizeof(Lines::value_type) + 3 * sizeof(void*)))
+{
+    lines.reserve(keys);
+}
+
 ProfileSections::ProfileSections() : sections_(1) {}
 
 ProfileSections::ProfileSections(std::string text)
@@ -113,11 +120,11 @@ std::string_view ProfileSections::nameOf(const Section& section)
 
 void ProfileSections::indexKeys(Section& section)
 {
-    section.keys.clear();
-    section.keys.reserve(section.lines.size());
+    section.keys = std::make_unique<KeyIndex>(section.lines.size());
+    auto& keys = section.keys->lines;
     for (std::size_t at = 1; at < section.lines.size(); ++at) {
         if (const auto entry = entryOf(section.line(at)))
-            section.keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
+            keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
     }
 }
 
@@ -150,8 +157,9 @@ const ProfileSections::Section* ProfileSections::find(std::string_view name) con
 
 std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
 {
-    const auto found = section.keys.find(key);
-    return found == section.keys.end() ? std::nullopt : std::optional(found->second);
+    const auto& keys = section.keys->lines;
+    const auto found = keys.find(key);
+    return found == keys.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::size_t ProfileSections::sectionsNamed(std::string_view name) const
@@ -259,14 +267,14 @@ void ProfileSections::writeLine(Section& section, std::size_t at, std::string te
         return;
     }
     // The text moves: the key's index entry takes the new place, found while the old is there.
+    auto& keys = section.keys->lines;
     const auto entry = entryOf(text);
-    const auto indexed = entry ? section.keys.find(entry->key) : section.keys.end();
-    auto node = indexed != section.keys.end() && indexed->second == at ? section.keys.extract(indexed)
-                                                                       : KeyIndex::node_type();
+    const auto indexed = entry ? keys.find(entry->key) : keys.end();
+    auto node = indexed != keys.end() && indexed->second == at ? keys.extract(indexed) : KeyIndex::Lines::node_type();
     line = Line::of(std::move(text));
     if (node) {
         node.key() = entryOf(line.text)->key;
-        section.keys.insert(std::move(node));
+        keys.insert(std::move(node));
     }
 }
 
@@ -316,7 +324,7 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
     size_ += line.text.size();
     const auto indexed = line.text.substr(0, key.size());
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    section.keys.try_emplace(indexed, static_cast<std::uint32_t>(at));
+    section.keys->lines.try_emplace(indexed, static_cast<std::uint32_t>(at));
 }
 
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
@@ -370,21 +378,21 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
     }
     size_ = size_ - section.bytes(0, section.lines.size()) + text->size();
     const auto headerSize = section.line(0).size();
-    // The old lines and index are refilled rather than made again: a save of a section keeps
-    // its size, give or take a few entries, so their room is there already.
-    section.keys.clear();
+    // The old lines are refilled rather than made again: a save of a section keeps its size,
+    // give or take a few entries, so their room is there already.
     section.lines.clear();
     section.lines.reserve(1 + entries.size() + blanks.size());
     const std::string_view laidOut = *text;
     section.lines.push_back({laidOut.substr(0, headerSize), nullptr});
-    section.keys.reserve(entries.size());
+    section.keys = std::make_unique<KeyIndex>(entries.size());
+    auto& keys = section.keys->lines;
     auto start = headerSize;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const auto size = entries.line(at).size() + lineBreak_.size();
         const auto line = laidOut.substr(start, size);
         section.lines.push_back({line, nullptr});
         start += size;
-        section.keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
+        keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
     }
     for (const auto size : blanks) {
         section.lines.push_back({laidOut.substr(start, size), nullptr});
