@@ -1,6 +1,7 @@
 #include "platform/kernel/profile_sections.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/base/text.h"
@@ -55,20 +56,51 @@ std::optional<Entry> entryOf(std::string_view line)
     return Entry{key, value, valueStart};
 }
 
+// The eight bytes of word with each ASCII capital made small, as AsciiLower does a byte at a time:
+// a byte's top bit marks where it is at least 'A', at most 'Z' and ASCII, and moved down two
+// places it is the bit that makes the letter small.
+std::uint64_t WithoutCapitals(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const auto low = word & (0x7F * ones);
+    const auto atLeastA = low + (0x80 - 'A') * ones;
+    const auto aboveZ = low + (0x80 - 'Z' - 1) * ones;
+    const auto capitals = atLeastA & ~aboveZ & ~word & (0x80 * ones);
+    return word | (capitals >> 2);
+}
+
 } // namespace
 
 std::size_t ProfileSections::NameHash::operator()(std::string_view name) const
 {
-    // FNV-1a over the letters folded to lower case.
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+    // Eight bytes at a time rather than one: a name is hashed at every lookup and insertion, and
+    // a byte at a time took a good part of the time of loading a large settings file (its speed
+    // goal against a plain parse).
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size() * multiplier;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ WithoutCapitals(word)) * multiplier;
+        hash ^= hash >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, sizeof word);
+        mix(word);
+    }
+    if (at < name.size()) {
+        std::uint64_t word = 0;
+        for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
+            word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
+        mix(word);
+    }
     return hash;
 }
 
 bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view b) const
 {
-    return EqualsIgnoringCase(a, b);
+    // Names are mostly written the same way each time, which one comparison of bytes tells.
+    return a == b || EqualsIgnoringCase(a, b);
 }
 
 ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
