@@ -56,11 +56,22 @@ std::optional<Entry> entryOf(std::string_view line)
     return Entry{key, value, valueStart};
 }
 
-// The eight bytes of word with each ASCII capital made small, as AsciiLower does a byte at a time:
-// a byte's top bit marks where it is at least 'A', at most 'Z' and ASCII, and moved down two
-// places it is the bit that makes the letter small.
-std::uint64_t WithoutCapitals(std::uint64_t word)
+// Names are hashed and compared eight bytes at a time rather than one: a name is hashed at every
+// lookup and insertion and compared at every hit, and a byte at a time took a good part of the
+// time of loading a large settings file (its speed goal against a plain parse).
+
+// The eight bytes of name from at on (fewer at its end, the rest zero), each ASCII capital made
+// small as AsciiLower does: a byte's top bit marks where it is at least 'A', at most 'Z' and
+// ASCII, and moved down two places it is the bit that makes the letter small.
+std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
 {
+    std::uint64_t word = 0;
+    if (at + sizeof word <= name.size()) {
+        std::memcpy(&word, name.data() + at, sizeof word);
+    } else {
+        for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
+            word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
+    }
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     const auto low = word & (0x7F * ones);
     const auto atLeastA = low + (0x80 - 'A') * ones;
@@ -73,34 +84,24 @@ std::uint64_t WithoutCapitals(std::uint64_t word)
 
 std::size_t ProfileSections::NameHash::operator()(std::string_view name) const
 {
-    // Eight bytes at a time rather than one: a name is hashed at every lookup and insertion, and
-    // a byte at a time took a good part of the time of loading a large settings file (its speed
-    // goal against a plain parse).
     constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
     std::uint64_t hash = name.size() * multiplier;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ WithoutCapitals(word)) * multiplier;
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        hash = (hash ^ FoldedWordAt(name, at)) * multiplier;
         hash ^= hash >> 29;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + at, sizeof word);
-        mix(word);
-    }
-    if (at < name.size()) {
-        std::uint64_t word = 0;
-        for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
-            word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
-        mix(word);
     }
     return hash;
 }
 
 bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view b) const
 {
-    // Names are mostly written the same way each time, which one comparison of bytes tells.
-    return a == b || EqualsIgnoringCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); at += 8) {
+        if (FoldedWordAt(a, at) != FoldedWordAt(b, at))
+            return false;
+    }
+    return true;
 }
 
 ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
@@ -115,22 +116,17 @@ ProfileSections::ProfileSections() : sections_(1) {}
 ProfileSections::ProfileSections(std::string text)
     : text_(std::make_unique<const std::string>(std::move(text))), size_(text_->size())
 {
-    const auto lines = SplitIntoLines(*text_);
-    if (!lines.empty() && !LineBreakOf(lines.front()).empty())
-        lineBreak_ = LineBreakOf(lines.front());
-    // The line each part starts at: the part before the first header at 0, then each header.
-    std::vector<std::size_t> starts{0};
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        if (headerName(at == 0 ? withoutByteOrderMark(lines[at]) : lines[at]))
-            starts.push_back(at);
-    }
-    starts.push_back(lines.size());
-    sections_.resize(starts.size() - 1);
-    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
-        auto& section = sections_[part];
-        section.lines.reserve(starts[part + 1] - starts[part]);
-        for (auto at = starts[part]; at < starts[part + 1]; ++at)
-            section.lines.push_back({lines[at], nullptr});
+    const std::string_view whole = *text_;
+    if (const auto first = LineBreakOf(FirstLine(whole)); !first.empty())
+        lineBreak_ = first;
+    // The part before the first header first, then a part at each header.
+    sections_.resize(1);
+    for (auto rest = whole; !rest.empty();) {
+        const auto line = FirstLine(rest);
+        if (headerName(rest.data() == whole.data() ? withoutByteOrderMark(line) : line))
+            sections_.emplace_back();
+        sections_.back().lines.push_back({line, nullptr});
+        rest.remove_prefix(line.size());
     }
     for (std::size_t at = 1; at < sections_.size(); ++at)
         indexKeys(sections_[at]);
