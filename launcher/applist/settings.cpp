@@ -92,9 +92,12 @@ struct EntryKeyName {
 // it: no sign, no leading zero, so "App01" is no second name of "App1"; other keys name nothing.
 std::optional<EntryKeyName> entryKeyName(std::string_view key)
 {
-    const auto digits = key.find_first_of("0123456789");
-    if (digits == std::string_view::npos || key[digits] == '0')
+    // A plain loop rather than find_first_of, which looks each byte up in the set of digits with
+    // a call of its own: every key of the file comes here at a load.
+    const auto firstDigit = std::find_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (firstDigit == key.end() || *firstDigit == '0')
         return std::nullopt;
+    const auto digits = static_cast<std::size_t>(firstDigit - key.begin());
     unsigned entry = 0;
     const auto* end = key.data() + key.size();
     const auto [stop, error] = std::from_chars(key.data() + digits, end, entry);
@@ -102,7 +105,7 @@ std::optional<EntryKeyName> entryKeyName(std::string_view key)
         return std::nullopt;
     const auto name = key.substr(0, digits);
     for (const auto& [fieldName, field] : FieldNames) {
-        if (platform::EqualsIgnoringCase(name, fieldName))
+        if (name.size() == fieldName.size() && platform::EqualsIgnoringCase(name, fieldName))
             return EntryKeyName{field, entry};
     }
     return std::nullopt;
