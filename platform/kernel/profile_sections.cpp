@@ -1,6 +1,7 @@
 #include "platform/kernel/profile_sections.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -68,6 +69,11 @@ std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
     std::uint64_t word = 0;
     if (at + sizeof word <= name.size()) {
         std::memcpy(&word, name.data() + at, sizeof word);
+    } else if (name.size() >= sizeof word) {
+        // The eight bytes that end the name, those before at shifted out.
+        std::memcpy(&word, name.data() + name.size() - sizeof word, sizeof word);
+        const auto before = 8 * (sizeof word - (name.size() - at));
+        word = std::endian::native == std::endian::little ? word >> before : word << before;
     } else {
         for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
             word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
