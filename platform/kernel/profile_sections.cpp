@@ -111,8 +111,9 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
 }
 
 ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
-    // Room for a node for each key (its entry, a link and the hash) and a bucket, in one block.
-    : memory(keys * (sizeof(Lines::value_type) + 3 * sizeof(void*)))
+    // Room for a node for each key (its entry, a link and the hash) and a bucket, in one block;
+    // the block may not be empty.
+    : memory(std::max<std::size_t>(keys, 1) * (sizeof(Lines::value_type) + 3 * sizeof(void*)))
 {
     lines.reserve(keys);
 }

@@ -85,8 +85,8 @@ private:
     // come from a block of memory of its own, given back whole with the index: a settings file's
     // section holds tens of thousands of keys, and an allocation and a free for each of them
     // took most of the time of a load and of a save (their speed goals against a plain parse
-    // and a plain write). The index is made anew rather than emptied, so the block stays the
-    // size of the keys it holds.
+    // and a plain write). The index is made anew rather than emptied, so that its memory stays
+    // in proportion to the keys it holds.
     struct KeyIndex {
         using Lines = std::pmr::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
 
