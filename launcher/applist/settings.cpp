@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,9 +93,12 @@ struct EntryKeyName {
 // it: no sign, no leading zero, so "App01" is no second name of "App1"; other keys name nothing.
 std::optional<EntryKeyName> entryKeyName(std::string_view key)
 {
-    const auto digits = key.find_first_of("0123456789");
-    if (digits == std::string_view::npos || key[digits] == '0')
+    // A plain loop rather than find_first_of, which looks each byte up in the set of digits with
+    // a call of its own: every key of the file comes here at a load.
+    const auto firstDigit = std::find_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (firstDigit == key.end() || *firstDigit == '0')
         return std::nullopt;
+    const auto digits = static_cast<std::size_t>(firstDigit - key.begin());
     unsigned entry = 0;
     const auto* end = key.data() + key.size();
     const auto [stop, error] = std::from_chars(key.data() + digits, end, entry);
@@ -102,7 +106,7 @@ std::optional<EntryKeyName> entryKeyName(std::string_view key)
         return std::nullopt;
     const auto name = key.substr(0, digits);
     for (const auto& [fieldName, field] : FieldNames) {
-        if (platform::EqualsIgnoringCase(name, fieldName))
+        if (name.size() == fieldName.size() && platform::EqualsIgnoringCase(name, fieldName))
             return EntryKeyName{field, entry};
     }
     return std::nullopt;
@@ -110,60 +114,66 @@ std::optional<EntryKeyName> entryKeyName(std::string_view key)
 
 // What the file holds for one entry: the first line of each of its keys, its whole value.
 struct StoredEntry {
-    std::optional<std::string> commandLine;
-    std::optional<std::string> workDir;
-    std::optional<std::string> title;
-    std::optional<std::string> iconFile;
-    std::optional<std::string> dropFiles;
+    using Text = std::optional<std::pmr::string>;
+    Text commandLine;
+    Text workDir;
+    Text title;
+    Text iconFile;
+    Text dropFiles;
     std::optional<int> buttonX;
     std::optional<int> buttonY;
     std::optional<int> iconIndex;
 };
 
-void keepFirst(std::optional<std::string>& stored, std::string_view value)
+void keepFirst(StoredEntry::Text& stored, std::string_view value, std::pmr::memory_resource* memory)
 {
     if (!stored)
-        stored.emplace(value);
+        stored.emplace(value, memory);
 }
 
-void keepFirst(std::optional<int>& stored, std::string_view value)
+void keepFirst(std::optional<int>& stored, std::string_view value, std::pmr::memory_resource*)
 {
     if (!stored)
         stored = platform::LeadingProfileNumber(value);
 }
 
-void store(StoredEntry& entry, EntryField field, std::string_view value)
+void store(StoredEntry& entry, EntryField field, std::string_view value, std::pmr::memory_resource* memory)
 {
     switch (field) {
-    case EntryField::App: keepFirst(entry.commandLine, value); break;
-    case EntryField::WorkDir: keepFirst(entry.workDir, value); break;
-    case EntryField::Title: keepFirst(entry.title, value); break;
-    case EntryField::ButtonX: keepFirst(entry.buttonX, value); break;
-    case EntryField::ButtonY: keepFirst(entry.buttonY, value); break;
-    case EntryField::IconFile: keepFirst(entry.iconFile, value); break;
-    case EntryField::IconIndex: keepFirst(entry.iconIndex, value); break;
-    case EntryField::DropFiles: keepFirst(entry.dropFiles, value); break;
+    case EntryField::App: keepFirst(entry.commandLine, value, memory); break;
+    case EntryField::WorkDir: keepFirst(entry.workDir, value, memory); break;
+    case EntryField::Title: keepFirst(entry.title, value, memory); break;
+    case EntryField::ButtonX: keepFirst(entry.buttonX, value, memory); break;
+    case EntryField::ButtonY: keepFirst(entry.buttonY, value, memory); break;
+    case EntryField::IconFile: keepFirst(entry.iconFile, value, memory); break;
+    case EntryField::IconIndex: keepFirst(entry.iconIndex, value, memory); break;
+    case EntryField::DropFiles: keepFirst(entry.dropFiles, value, memory); break;
     }
 }
 
 // The section's entries by number, read in one pass over the section. The values are copied out
 // of the file in memory: the load sends messages between its records, and what runs for them may
-// read profile files again.
-std::map<unsigned, StoredEntry> storedEntries()
-{
-    std::map<unsigned, StoredEntry> entries;
-    // The keys of an entry usually stand together, so the entry of the last key is kept at hand.
-    std::pair<const unsigned, StoredEntry>* last = nullptr;
-    applicationsSection().forEachEntry([&](std::string_view key, std::string_view value) {
-        const auto name = entryKeyName(key);
-        if (!name)
-            return;
-        if (!last || last->first != name->entry)
-            last = &*entries.try_emplace(name->entry).first;
-        store(last->second, name->field, value);
-    });
-    return entries;
-}
+// read profile files again. The copies and the entries take one block of memory, given back
+// whole at the end of the load: an allocation and a free for each of them were a good part of
+// the time of loading a large settings file (its speed goal against a plain parse).
+struct StoredEntries {
+    StoredEntries()
+    {
+        // The keys of an entry usually stand together, so the entry of the last key is kept at hand.
+        std::pair<const unsigned, StoredEntry>* last = nullptr;
+        applicationsSection().forEachEntry([&](std::string_view key, std::string_view value) {
+            const auto name = entryKeyName(key);
+            if (!name)
+                return;
+            if (!last || last->first != name->entry)
+                last = &*byNumber.try_emplace(name->entry).first;
+            store(last->second, name->field, value, &memory);
+        });
+    }
+
+    std::pmr::monotonic_buffer_resource memory; // before byNumber, which goes first
+    std::pmr::map<unsigned, StoredEntry> byNumber{&memory};
+};
 
 // What a read of the value into a buffer with room to tell one longer than a field from one that
 // fits gives: the value cut to that buffer, and at a NUL.
@@ -175,7 +185,7 @@ std::string_view probed(std::string_view value)
 
 // The key's value as a read gives it; nothing when the key is missing or holds the mark that
 // stands for a missing key.
-std::optional<std::string_view> readText(const std::optional<std::string>& stored)
+std::optional<std::string_view> readText(const StoredEntry::Text& stored)
 {
     if (!stored)
         return std::nullopt;
@@ -187,6 +197,8 @@ std::int16_t readInteger(const std::optional<int>& stored, int fallback)
 {
     return static_cast<std::int16_t>(stored.value_or(fallback));
 }
+
+std::string wholeText(const StoredEntry::Text& stored) { return stored ? std::string(*stored) : std::string(); }
 
 bool tooLongForAField(std::string_view value) { return value.size() > platform::MaxPathLength; }
 
@@ -209,10 +221,10 @@ void readEntry(const StoredEntry& stored, std::string_view commandLine, AppData&
     record.DropFiles = dropFiles && *dropFiles == AcceptsFilesValue;
     if (tooLongForAField(commandLine) || (workDir && tooLongForAField(*workDir))
         || (iconFile && tooLongForAField(*iconFile))) {
-        std::string wholeCommandLine = stored.commandLine.value_or("");
-        std::string wholeIconFile = iconFile ? stored.iconFile.value_or("") : wholeCommandLine;
+        std::string wholeCommandLine = wholeText(stored.commandLine);
+        std::string wholeIconFile = iconFile ? wholeText(stored.iconFile) : wholeCommandLine;
         record.overlong
-            = OverlongTexts{std::move(wholeCommandLine), stored.workDir.value_or(""), std::move(wholeIconFile)};
+            = OverlongTexts{std::move(wholeCommandLine), wholeText(stored.workDir), std::move(wholeIconFile)};
     }
 }
 
@@ -263,7 +275,8 @@ int LoadSettings(HWND manager)
     // Taken before the first read: a change made while the load reads counts as made since.
     SettingsFileState = platform::StampOfFile(SettingsFile);
     int loaded = 0;
-    for (const auto& [number, stored] : storedEntries()) {
+    const StoredEntries entries;
+    for (const auto& [number, stored] : entries.byNumber) {
         const auto commandLine = readText(stored.commandLine);
         if (!commandLine)
             continue;

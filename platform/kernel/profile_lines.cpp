@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -12,28 +11,17 @@
 
 namespace platform {
 
-std::vector<std::string_view> SplitIntoLines(std::string_view text)
+std::string_view FirstLine(std::string_view text)
 {
-    std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        // Most lines end in LF: memchr finds it, and a CR only needs looking for before it.
-        const auto rest = text.substr(start);
-        const auto* feed = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-        const auto feedAt = feed ? static_cast<std::size_t>(feed - rest.data()) : rest.size();
-        const auto* carriage = static_cast<const char*>(std::memchr(rest.data(), '\r', feedAt));
-        std::size_t size = rest.size();
-        if (carriage) {
-            const auto carriageAt = static_cast<std::size_t>(carriage - rest.data());
-            size = carriageAt + (feed && carriageAt + 1 == feedAt ? 2 : 1);
-        } else if (feed) {
-            size = feedAt + 1;
-        }
-        lines.push_back(rest.substr(0, size));
-        start += size;
+    // Most lines end in LF: memchr finds it, and a CR only needs looking for before it.
+    const auto* feed = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const auto feedAt = feed ? static_cast<std::size_t>(feed - text.data()) : text.size();
+    const auto* carriage = static_cast<const char*>(std::memchr(text.data(), '\r', feedAt));
+    if (carriage) {
+        const auto carriageAt = static_cast<std::size_t>(carriage - text.data());
+        return text.substr(0, carriageAt + (feed && carriageAt + 1 == feedAt ? 2 : 1));
     }
-    return lines;
+    return feed ? text.substr(0, feedAt + 1) : text;
 }
 
 std::string_view LineBreakOf(std::string_view line)

@@ -8,12 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
-// The lines of text, each with the line break that ends it; only the last may have none.
-std::vector<std::string_view> SplitIntoLines(std::string_view text);
+// The first line of text with the line break that ends it; all of text when it has none.
+std::string_view FirstLine(std::string_view text);
 
 // The line break that ends line: "\r\n", "\n", "\r", or "" for none.
 std::string_view LineBreakOf(std::string_view line);

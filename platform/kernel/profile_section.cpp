@@ -35,7 +35,6 @@ ProfileSection::ProfileSection(LPCSTR file, LPCSTR section, bool oneCall)
         return;
     profile_ = &ProfileStore::instance().find(file, oneCall ? ProfileStore::Use::Call : ProfileStore::Use::Run);
     section_ = WithoutProfileBlanks(section);
-    sectionStorable_ = StorableSectionName(section_);
     inWindowsDirectory_ = IsBareFileName(file);
 }
 
@@ -112,7 +111,7 @@ bool ProfileSection::change(const ProfileChange& change)
 {
     if (refusal_)
         return false;
-    if (!profile_ || !sectionStorable_ || !storable(change))
+    if (!profile_ || !StorableSectionName(section_) || !storable(change))
         refusal_ = EINVAL;
     else if (!ProfileStore::instance().change(*profile_, change, inWindowsDirectory_))
         refusal_ = errno ? errno : EIO;

@@ -65,7 +65,6 @@ private:
 
     CachedProfile* profile_ = nullptr;
     std::string section_;
-    bool sectionStorable_ = false;
     bool inWindowsDirectory_ = false;
     int refusal_ = 0; // why the first refused write of the run was refused
 };

@@ -1,6 +1,8 @@
 #include "platform/kernel/profile_sections.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "platform/base/text.h"
@@ -55,20 +57,65 @@ std::optional<Entry> entryOf(std::string_view line)
     return Entry{key, value, valueStart};
 }
 
+// Names are hashed and compared eight bytes at a time rather than one: a name is hashed at every
+// lookup and insertion and compared at every hit, and a byte at a time took a good part of the
+// time of loading a large settings file (its speed goal against a plain parse).
+
+// The eight bytes of name from at on (fewer at its end, the rest zero), each ASCII capital made
+// small as AsciiLower does: a byte's top bit marks where it is at least 'A', at most 'Z' and
+// ASCII, and moved down two places it is the bit that makes the letter small.
+std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
+{
+    std::uint64_t word = 0;
+    if (at + sizeof word <= name.size()) {
+        std::memcpy(&word, name.data() + at, sizeof word);
+    } else if (name.size() >= sizeof word) {
+        // The eight bytes that end the name, those before at shifted out.
+        std::memcpy(&word, name.data() + name.size() - sizeof word, sizeof word);
+        const auto before = 8 * (sizeof word - (name.size() - at));
+        word = std::endian::native == std::endian::little ? word >> before : word << before;
+    } else {
+        for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
+            word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
+    }
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const auto low = word & (0x7F * ones);
+    const auto atLeastA = low + (0x80 - 'A') * ones;
+    const auto aboveZ = low + (0x80 - 'Z' - 1) * ones;
+    const auto capitals = atLeastA & ~aboveZ & ~word & (0x80 * ones);
+    return word | (capitals >> 2);
+}
+
 } // namespace
 
 std::size_t ProfileSections::NameHash::operator()(std::string_view name) const
 {
-    // FNV-1a over the letters folded to lower case.
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = name.size() * multiplier;
+    for (std::size_t at = 0; at < name.size(); at += 8) {
+        hash = (hash ^ FoldedWordAt(name, at)) * multiplier;
+        hash ^= hash >> 29;
+    }
     return hash;
 }
 
 bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view b) const
 {
-    return EqualsIgnoringCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); at += 8) {
+        if (FoldedWordAt(a, at) != FoldedWordAt(b, at))
+            return false;
+    }
+    return true;
+}
+
+ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
+    // Room for a node for each key (its entry, a link and the hash) and a bucket, in one block;
+    // the block may not be empty.
+    : memory(std::max<std::size_t>(keys, 1) * (sizeof(Lines::value_type) + 3 * sizeof(void*)))
+{
+    lines.reserve(keys);
 }
 
 ProfileSections::ProfileSections() : sections_(1) {}
@@ -76,22 +123,17 @@ ProfileSections::ProfileSections() : sections_(1) {}
 ProfileSections::ProfileSections(std::string text)
     : text_(std::make_unique<const std::string>(std::move(text))), size_(text_->size())
 {
-    const auto lines = SplitIntoLines(*text_);
-    if (!lines.empty() && !LineBreakOf(lines.front()).empty())
-        lineBreak_ = LineBreakOf(lines.front());
-    // The line each part starts at: the part before the first header at 0, then each header.
-    std::vector<std::size_t> starts{0};
-    for (std::size_t at = 0; at < lines.size(); ++at) {
-        if (headerName(at == 0 ? withoutByteOrderMark(lines[at]) : lines[at]))
-            starts.push_back(at);
-    }
-    starts.push_back(lines.size());
-    sections_.resize(starts.size() - 1);
-    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
-        auto& section = sections_[part];
-        section.lines.reserve(starts[part + 1] - starts[part]);
-        for (auto at = starts[part]; at < starts[part + 1]; ++at)
-            section.lines.push_back({lines[at], nullptr});
+    const std::string_view whole = *text_;
+    if (const auto first = LineBreakOf(FirstLine(whole)); !first.empty())
+        lineBreak_ = first;
+    // The part before the first header first, then a part at each header.
+    sections_.resize(1);
+    for (auto rest = whole; !rest.empty();) {
+        const auto line = FirstLine(rest);
+        if (headerName(rest.data() == whole.data() ? withoutByteOrderMark(line) : line))
+            sections_.emplace_back();
+        sections_.back().lines.push_back({line, nullptr});
+        rest.remove_prefix(line.size());
     }
     for (std::size_t at = 1; at < sections_.size(); ++at)
         indexKeys(sections_[at]);
@@ -113,11 +155,11 @@ std::string_view ProfileSections::nameOf(const Section& section)
 
 void ProfileSections::indexKeys(Section& section)
 {
-    section.keys.clear();
-    section.keys.reserve(section.lines.size());
+    section.keys = std::make_unique<KeyIndex>(section.lines.size());
+    auto& keys = section.keys->lines;
     for (std::size_t at = 1; at < section.lines.size(); ++at) {
         if (const auto entry = entryOf(section.line(at)))
-            section.keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
+            keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
     }
 }
 
@@ -150,8 +192,9 @@ const ProfileSections::Section* ProfileSections::find(std::string_view name) con
 
 std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
 {
-    const auto found = section.keys.find(key);
-    return found == section.keys.end() ? std::nullopt : std::optional(found->second);
+    const auto& keys = section.keys->lines;
+    const auto found = keys.find(key);
+    return found == keys.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::size_t ProfileSections::sectionsNamed(std::string_view name) const
@@ -259,14 +302,14 @@ void ProfileSections::writeLine(Section& section, std::size_t at, std::string te
         return;
     }
     // The text moves: the key's index entry takes the new place, found while the old is there.
+    auto& keys = section.keys->lines;
     const auto entry = entryOf(text);
-    const auto indexed = entry ? section.keys.find(entry->key) : section.keys.end();
-    auto node = indexed != section.keys.end() && indexed->second == at ? section.keys.extract(indexed)
-                                                                       : KeyIndex::node_type();
+    const auto indexed = entry ? keys.find(entry->key) : keys.end();
+    auto node = indexed != keys.end() && indexed->second == at ? keys.extract(indexed) : KeyIndex::Lines::node_type();
     line = Line::of(std::move(text));
     if (node) {
         node.key() = entryOf(line.text)->key;
-        section.keys.insert(std::move(node));
+        keys.insert(std::move(node));
     }
 }
 
@@ -316,7 +359,7 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
     size_ += line.text.size();
     const auto indexed = line.text.substr(0, key.size());
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    section.keys.try_emplace(indexed, static_cast<std::uint32_t>(at));
+    section.keys->lines.try_emplace(indexed, static_cast<std::uint32_t>(at));
 }
 
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
@@ -370,21 +413,21 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
     }
     size_ = size_ - section.bytes(0, section.lines.size()) + text->size();
     const auto headerSize = section.line(0).size();
-    // The old lines and index are refilled rather than made again: a save of a section keeps
-    // its size, give or take a few entries, so their room is there already.
-    section.keys.clear();
+    // The old lines are refilled rather than made again: a save of a section keeps its size,
+    // give or take a few entries, so their room is there already.
     section.lines.clear();
     section.lines.reserve(1 + entries.size() + blanks.size());
     const std::string_view laidOut = *text;
     section.lines.push_back({laidOut.substr(0, headerSize), nullptr});
-    section.keys.reserve(entries.size());
+    section.keys = std::make_unique<KeyIndex>(entries.size());
+    auto& keys = section.keys->lines;
     auto start = headerSize;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const auto size = entries.line(at).size() + lineBreak_.size();
         const auto line = laidOut.substr(start, size);
         section.lines.push_back({line, nullptr});
         start += size;
-        section.keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
+        keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
     }
     for (const auto size : blanks) {
         section.lines.push_back({laidOut.substr(start, size), nullptr});

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +81,20 @@ private:
     };
     // Where each section is first found, by its name without regard to case.
     using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
-    // The line of each key, by its text in the line, which the section keeps in place.
-    using KeyIndex = std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
+    // The line of each key, by its text in the line, which the section keeps in place. Its nodes
+    // come from a block of memory of its own, given back whole with the index: a settings file's
+    // section holds tens of thousands of keys, and an allocation and a free for each of them
+    // took most of the time of a load and of a save (their speed goals against a plain parse
+    // and a plain write). The index is made anew rather than emptied, so that its memory stays
+    // in proportion to the keys it holds.
+    struct KeyIndex {
+        using Lines = std::pmr::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
+
+        explicit KeyIndex(std::size_t keys);
+
+        std::pmr::monotonic_buffer_resource memory; // before lines, which go first
+        Lines lines{&memory};
+    };
 
     struct Line {
         std::string_view text;                // in the file's text, its section's own text or written
@@ -101,7 +114,7 @@ private:
         std::unique_ptr<std::string> text;
         // Its header first, except in the part of the file before the first section.
         std::vector<Line> lines;
-        KeyIndex keys;
+        std::unique_ptr<KeyIndex> keys = std::make_unique<KeyIndex>(0);
 
         std::string_view line(std::size_t at) const { return lines[at].text; }
         std::size_t bytes(std::size_t from, std::size_t to) const;

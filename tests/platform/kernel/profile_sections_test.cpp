@@ -130,6 +130,30 @@ TEST(ProfileSectionsTest, AKeyOnTwoLinesIsFoundOnItsFirst)
     }
 }
 
+// Names are found in any ASCII case, at every length (names are compared eight bytes at a time)
+// and with the characters on either side of the letters; bytes beyond ASCII are no letters.
+TEST(ProfileSectionsTest, NamesMatchInAnyAsciiCaseOnly)
+{
+    const std::string alphabet = "@AMZ[`amz{\xC1\xE1";
+    for (std::size_t length = 1; length <= 19; ++length) {
+        std::string written = "n"; // a name starting with '[' would be a header
+        for (std::size_t at = 1; at < length; ++at)
+            written += alphabet[(at * 7 + length) % alphabet.size()];
+        std::string swapped = written;
+        for (auto& c : swapped) {
+            if (std::isalpha(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+                c = static_cast<char>(c ^ 0x20);
+        }
+        const ProfileSections file = parsed("[" + written + "]\n" + written + "=found\n");
+        EXPECT_EQ(file.value(swapped, swapped), "found") << written;
+        for (const char other : {'\xC1', '@', '['}) {
+            auto differing = written;
+            differing.back() = differing.back() == other ? '\xE1' : other;
+            EXPECT_FALSE(file.value(written, differing)) << written << " / " << differing;
+        }
+    }
+}
+
 TEST(ProfileSectionsTest, ChangesThatChangeNothingAreToldApart)
 {
     const ProfileSections file = parsed("[S]\nA = same \n");
