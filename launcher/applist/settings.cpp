@@ -311,8 +311,13 @@ void SaveSettings(HWND manager)
     // One save is one change of the section: a value that cannot be stored drops all of it, so
     // the file is the old one or the new one, and the user hears of a failure once.
     platform::ProfileEntries entries;
+    // Ample room for most entries' keys and values: the save of a long list is not slowed by
+    // moving the growing text (its speed goal), and pages of the room never written are never
+    // touched.
     constexpr std::size_t mostKeysPerEntry = 8;
-    entries.reserve(static_cast<std::size_t>(AppList->Count()) * mostKeysPerEntry);
+    constexpr std::size_t roomPerEntry = 1024;
+    const auto count = static_cast<std::size_t>(AppList->Count());
+    entries.reserve(count * mostKeysPerEntry, count * roomPerEntry);
     for (LONG slot = 0; slot < AppList->Count(); ++slot)
         addEntry(entries, static_cast<int>(slot) + 1, *static_cast<const AppData*>(AppList->At(slot)));
     auto section = applicationsSection();

@@ -11,8 +11,13 @@ namespace platform {
 
 class ProfileEntries {
 public:
-    // Room for the given number of entries.
-    void reserve(std::size_t entries) { ends_.reserve(entries); }
+    // Room for the given number of entries and bytes of their lines, so that a large set is laid
+    // out without being moved as it grows.
+    void reserve(std::size_t entries, std::size_t textBytes)
+    {
+        ends_.reserve(entries);
+        text_.reserve(textBytes);
+    }
     // Adds key=value; blanks around the key do not count. A key or value that cannot stand in a
     // profile file makes the whole set unstorable.
     void add(std::string_view key, std::string_view value);

@@ -135,8 +135,6 @@ ProfileSections::ProfileSections(std::string text)
         sections_.back().lines.push_back({line, nullptr});
         rest.remove_prefix(line.size());
     }
-    for (std::size_t at = 1; at < sections_.size(); ++at)
-        indexKeys(sections_[at]);
     indexSections();
 }
 
@@ -153,14 +151,16 @@ std::string_view ProfileSections::nameOf(const Section& section)
     return *headerName(withoutByteOrderMark(section.line(0)));
 }
 
-void ProfileSections::indexKeys(Section& section)
+ProfileSections::KeyIndex::Lines& ProfileSections::keysOf(const Section& section)
 {
-    section.keys = std::make_unique<KeyIndex>(section.lines.size());
-    auto& keys = section.keys->lines;
-    for (std::size_t at = 1; at < section.lines.size(); ++at) {
-        if (const auto entry = entryOf(section.line(at)))
-            keys.try_emplace(entry->key, static_cast<std::uint32_t>(at));
+    if (!section.keys) {
+        section.keys = std::make_unique<KeyIndex>(section.lines.size());
+        for (std::size_t at = 1; at < section.lines.size(); ++at) {
+            if (const auto entry = entryOf(section.line(at)))
+                section.keys->lines.try_emplace(entry->key, static_cast<std::uint32_t>(at));
+        }
     }
+    return section.keys->lines;
 }
 
 void ProfileSections::indexSections()
@@ -192,7 +192,7 @@ const ProfileSections::Section* ProfileSections::find(std::string_view name) con
 
 std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
 {
-    const auto& keys = section.keys->lines;
+    const auto& keys = keysOf(section);
     const auto found = keys.find(key);
     return found == keys.end() ? std::nullopt : std::optional(found->second);
 }
@@ -302,7 +302,7 @@ void ProfileSections::writeLine(Section& section, std::size_t at, std::string te
         return;
     }
     // The text moves: the key's index entry takes the new place, found while the old is there.
-    auto& keys = section.keys->lines;
+    auto& keys = keysOf(section);
     const auto entry = entryOf(text);
     const auto indexed = entry ? keys.find(entry->key) : keys.end();
     auto node = indexed != keys.end() && indexed->second == at ? keys.extract(indexed) : KeyIndex::Lines::node_type();
@@ -359,7 +359,7 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
     size_ += line.text.size();
     const auto indexed = line.text.substr(0, key.size());
     section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    section.keys->lines.try_emplace(indexed, static_cast<std::uint32_t>(at));
+    keysOf(section).try_emplace(indexed, static_cast<std::uint32_t>(at));
 }
 
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
@@ -373,7 +373,7 @@ void ProfileSections::eraseKey(std::string_view sectionName, std::string_view ke
     for (auto line = body; line != section.lines.end(); ++line)
         size_ -= isKey(*line) ? line->text.size() : 0;
     section.lines.erase(std::remove_if(body, section.lines.end(), isKey), section.lines.end());
-    indexKeys(section);
+    section.keys.reset();
 }
 
 void ProfileSections::eraseSections(std::string_view name)
@@ -419,15 +419,12 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
     section.lines.reserve(1 + entries.size() + blanks.size());
     const std::string_view laidOut = *text;
     section.lines.push_back({laidOut.substr(0, headerSize), nullptr});
-    section.keys = std::make_unique<KeyIndex>(entries.size());
-    auto& keys = section.keys->lines;
+    section.keys.reset();
     auto start = headerSize;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const auto size = entries.line(at).size() + lineBreak_.size();
-        const auto line = laidOut.substr(start, size);
-        section.lines.push_back({line, nullptr});
+        section.lines.push_back({laidOut.substr(start, size), nullptr});
         start += size;
-        keys.try_emplace(line.substr(0, entries.key(at).size()), static_cast<std::uint32_t>(at + 1));
     }
     for (const auto size : blanks) {
         section.lines.push_back({laidOut.substr(start, size), nullptr});

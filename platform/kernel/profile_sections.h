@@ -114,14 +114,19 @@ private:
         std::unique_ptr<std::string> text;
         // Its header first, except in the part of the file before the first section.
         std::vector<Line> lines;
-        std::unique_ptr<KeyIndex> keys = std::make_unique<KeyIndex>(0);
+        // Made at the section's first lookup or edit of a key, not when the file is read or the
+        // section written whole: a settings load reads the section line by line and a save
+        // writes it whole, neither looking a key up, and making the index of tens of thousands
+        // of keys was a quarter of the load and a third of the save (their speed goals).
+        mutable std::unique_ptr<KeyIndex> keys;
 
         std::string_view line(std::size_t at) const { return lines[at].text; }
         std::size_t bytes(std::size_t from, std::size_t to) const;
     };
 
     static std::string_view nameOf(const Section& section);
-    static void indexKeys(Section& section);
+    // The section's key index, made first if it is not there yet.
+    static KeyIndex::Lines& keysOf(const Section& section);
     static std::size_t contentEnd(const Section& section);
     void indexSections();
     std::optional<std::size_t> sectionAt(std::string_view name) const;
