@@ -72,9 +72,12 @@ await_idle() {
     echo "$now"
 }
 
+# Ends a program with SIGTERM; tells of one that ended any other way (a crash as it stops).
 stop() {
+    local status=0
     kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || status=$?
+    ((status == 0 || status == 128 + 15)) || echo "process $1 ended with status $status as it was stopped" >&2
     wait_until [ "$(clients)" -le "$base" ] || true
 }
 
