@@ -78,7 +78,10 @@ stop() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || status=$?
     ((status == 0 || status == 128 + 15)) || echo "process $1 ended with status $status as it was stopped" >&2
-    wait_until [ "$(clients)" -le "$base" ] || true
+    # The window manager takes minutes to let go of 10,000 windows: the next program is counted
+    # by the clients it adds, so it starts only when they are all gone.
+    WAIT_TENTHS=9000 wait_until [ "$(clients)" -le "$base" ] ||
+        { echo "the window manager still holds windows of process $1" >&2; exit 1; }
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
