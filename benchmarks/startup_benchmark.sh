@@ -72,6 +72,9 @@ await_idle() {
     echo "$now"
 }
 
+# Whether the window manager holds no more clients than before the first program.
+released() { [ "$(clients)" -le "$base" ]; }
+
 # Ends a program with SIGTERM; tells of one that ended any other way (a crash as it stops).
 stop() {
     local status=0
@@ -80,7 +83,7 @@ stop() {
     ((status == 0 || status == 128 + 15)) || echo "process $1 ended with status $status as it was stopped" >&2
     # The window manager takes minutes to let go of 10,000 windows: the next program is counted
     # by the clients it adds, so it starts only when they are all gone.
-    WAIT_TENTHS=9000 wait_until [ "$(clients)" -le "$base" ] ||
+    WAIT_TENTHS=9000 wait_until released ||
         { echo "the window manager still holds windows of process $1" >&2; exit 1; }
 }
 
