@@ -217,16 +217,16 @@ void WindowSurface::setShown(bool shown)
         applyHints(*widget_, *widget_->hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
-    if (!shown)
+    if (!shown) {
         widget_->hintsStand = false;
-    if (shown) {
-        widget_->mappedSinceMade = true;
-        widget_->placeNatively();
-        if (widget_->bypassesManager)
-            LowerToBottom(*widget_);
-        if (widget_->isWindow())
-            NoteWindowShown();
+        return;
     }
+    widget_->mappedSinceMade = true;
+    widget_->placeNatively();
+    if (widget_->bypassesManager)
+        LowerToBottom(*widget_);
+    if (widget_->isWindow())
+        NoteWindowShown();
 }
 
 void WindowSurface::setTitle(const std::string& title)
