@@ -37,11 +37,12 @@ peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' /proc/"$1"/status; }
 
 clients() { xprop -root _NET_CLIENT_LIST | tr ',' '\n' | grep -c 0x || true; }
 
-# Places for COUNT windows spread over the screen, one "x y" a line.
+# Places for COUNT windows spread over the screen, one "x y" a line, clear of the bottom strip
+# where the minimised manager's desktop icon lies.
 places() {
     local i
     for ((i = 0; i < $1; i++)); do
-        echo "$(((i * 47) % 1870)) $(((i * 47 / 1870 * 5 + i % 7 * 3) % 1030))"
+        echo "$(((i * 47) % 1870)) $(((i * 47 / 1870 * 5 + i % 7 * 3) % 940))"
     done
 }
 
