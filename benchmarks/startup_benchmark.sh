@@ -37,11 +37,12 @@ peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' /proc/"$1"/status; }
 
 clients() { xprop -root _NET_CLIENT_LIST | tr ',' '\n' | grep -c 0x || true; }
 
-# Places for COUNT windows spread over the screen, one "x y" a line.
+# Places for COUNT windows spread over the screen, one "x y" a line, clear of the bottom strip
+# where the minimised manager's desktop icon lies.
 places() {
     local i
     for ((i = 0; i < $1; i++)); do
-        echo "$(((i * 47) % 1870)) $(((i * 47 / 1870 * 5 + i % 7 * 3) % 1030))"
+        echo "$(((i * 47) % 1870)) $(((i * 47 / 1870 * 5 + i % 7 * 3) % 940))"
     done
 }
 
@@ -72,10 +73,19 @@ await_idle() {
     echo "$now"
 }
 
+# Whether the window manager holds no more clients than before the first program.
+released() { [ "$(clients)" -le "$base" ]; }
+
+# Ends a program with SIGTERM; tells of one that ended any other way (a crash as it stops).
 stop() {
+    local status=0
     kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-    wait_until [ "$(clients)" -le "$base" ] || true
+    wait "$1" 2>/dev/null || status=$?
+    ((status == 0 || status == 128 + 15)) || echo "process $1 ended with status $status as it was stopped" >&2
+    # The window manager takes minutes to let go of 10,000 windows: the next program is counted
+    # by the clients it adds, so it starts only when they are all gone.
+    WAIT_TENTHS=9000 wait_until released ||
+        { echo "the window manager still holds windows of process $1" >&2; exit 1; }
 }
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }

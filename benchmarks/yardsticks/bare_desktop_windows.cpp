@@ -4,6 +4,7 @@
 // carrying the hints of a desktop object (utility, sticky, out of taskbars and pagers, on all
 // desktops) and painting an icon that it loaded from the one ICO file.
 //   bare_desktop_windows ICON_FILE < places   (one "x y" line per window)
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -70,6 +71,10 @@ int main(int argc, char** argv)
     dialog.resize(420, 300);
     dialog.show();
 
+    // Qt searches its whole queue of X events for each expose and configure event it handles:
+    // windows shown in a burst without their events handled would cost the square of their
+    // number. Their events are handled every so many windows, as the launcher does.
+    constexpr std::size_t windowsPerPass = 200;
     std::vector<std::unique_ptr<IconWindow>> windows;
     int x = 0;
     int y = 0;
@@ -79,6 +84,8 @@ int main(int argc, char** argv)
         window->winId();
         markAsDesktopObject(ewmh, static_cast<xcb_window_t>(window->winId()));
         window->show();
+        if (windows.size() % windowsPerPass == 0)
+            QCoreApplication::processEvents();
     }
     const int status = QApplication::exec();
     xcb_ewmh_connection_wipe(&ewmh);

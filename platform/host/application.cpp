@@ -61,6 +61,14 @@ ApplicationArguments& applicationArguments()
     return arguments;
 }
 
+// Windows shown since the host's events were last handled.
+int windowsShownUnhandled = 0;
+
+// How many windows may be shown in a row before their events are handled: the toolkit searches
+// its whole queue of X events for each expose and configure event it takes out, so a queue
+// that grows with the number of windows makes a burst of them cost their square.
+constexpr int WindowsShownBeforeHandling = 200;
+
 } // namespace
 
 void EnsureApplication()
@@ -100,13 +108,21 @@ void SetProgramIcon(const Image& icon)
 void WaitForEvents()
 {
     EnsureApplication();
+    windowsShownUnhandled = 0;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 
 void ProcessPendingEvents()
 {
     EnsureApplication();
+    windowsShownUnhandled = 0;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void NoteWindowShown()
+{
+    if (++windowsShownUnhandled >= WindowsShownBeforeHandling)
+        ProcessPendingEvents();
 }
 
 void Beep()

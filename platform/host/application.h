@@ -24,6 +24,11 @@ void WaitForEvents();
 // Handles the host events that are already there, without waiting.
 void ProcessPendingEvents();
 
+// Counts a top-level window just shown. After a burst of them with no pass through the host's
+// events (a program making many windows at once), handles the events that are there, as a
+// pass would; the host only queues input for the program, so nothing reaches the program now.
+void NoteWindowShown();
+
 // The desktop's beep.
 void Beep();
 

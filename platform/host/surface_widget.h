@@ -39,6 +39,11 @@ public:
     QPointer<QWidget> owner;          // the widget this one is transient for
     // Whether the window bypasses the window manager because it is a desktop object.
     bool bypassesManager = false;
+    // Whether the native window has been mapped since the toolkit made it.
+    bool mappedSinceMade = false;
+    // Whether the hints stand as properties for the window's next mapping: a manager may drop
+    // them when it withdraws the window.
+    bool hintsStand = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

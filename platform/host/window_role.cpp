@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -73,20 +74,38 @@ private:
     std::unordered_set<xcb_window_t> kept_;
 };
 
-} // namespace
+// The answer of DesktopObjectsBypassManager, kept until another manager takes over the screen
+// (which names its check window on the root anew): it costs two round trips to the X server,
+// and every window asks. No answer is kept while no manager runs.
+class ManagerAnswer : public QAbstractNativeEventFilter {
+public:
+    std::optional<bool> answer;
 
-bool DesktopObjectsBypassManager()
-{
-    xcb_ewmh_connection_t* e = Ewmh();
-    if (!e)
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (const xcb_ewmh_connection_t* e = Ewmh();
+            e && property->window == e->screens[0]->root && property->atom == e->_NET_SUPPORTING_WM_CHECK)
+            answer.reset();
         return false;
+    }
+};
+
+// Whether the running manager resizes desktop objects; none when no manager runs.
+std::optional<bool> askManager(xcb_ewmh_connection_t* e)
+{
     xcb_window_t check = XCB_NONE;
     if (!xcb_ewmh_get_supporting_wm_check_reply(e, xcb_ewmh_get_supporting_wm_check(e, e->screens[0]->root), &check,
             nullptr))
-        return false;
+        return std::nullopt;
     xcb_ewmh_get_utf8_strings_reply_t name;
     if (!xcb_ewmh_get_wm_name_reply(e, xcb_ewmh_get_wm_name(e, check), &name, nullptr))
-        return false;
+        return std::nullopt;
     const std::string_view manager(name.strings, name.strings_len);
     const bool resizing
         = std::find(ResizingManagers.begin(), ResizingManagers.end(), manager) != ResizingManagers.end();
@@ -94,7 +113,24 @@ bool DesktopObjectsBypassManager()
     return resizing;
 }
 
-void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
+} // namespace
+
+bool DesktopObjectsBypassManager()
+{
+    xcb_ewmh_connection_t* e = Ewmh();
+    if (!e)
+        return false;
+    static ManagerAnswer* kept = nullptr;
+    if (!kept) {
+        kept = new ManagerAnswer; // lives as long as the application object it filters for
+        qGuiApp->installNativeEventFilter(kept);
+    }
+    if (!kept->answer)
+        kept->answer = askManager(e);
+    return kept->answer.value_or(false);
+}
+
+void ApplyWindowHints(QWidget& widget, const WindowHints& hints, bool mappedBefore)
 {
     xcb_ewmh_connection_t* e = Ewmh();
     if (!e || !widget.isWindow())
@@ -130,10 +166,14 @@ void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
     const std::array<bool, 4> wanted{desktopObject, desktopObject || hints.owned, desktopObject || hints.owned,
         hints.modal};
     if (!widget.isVisible()) {
-        // Read by the manager when the window is mapped.
-        std::vector<xcb_atom_t> states = currentStates(*e, window);
-        std::erase_if(states,
-            [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
+        // Read by the manager when the window is mapped. Until then the window holds no states
+        // but the ones written here: the toolkit writes its own as it maps the window.
+        std::vector<xcb_atom_t> states;
+        if (mappedBefore) {
+            states = currentStates(*e, window);
+            std::erase_if(states,
+                [&ours](xcb_atom_t state) { return std::find(ours.begin(), ours.end(), state) != ours.end(); });
+        }
         for (std::size_t i = 0; i < ours.size(); ++i)
             if (wanted[i])
                 states.push_back(ours[i]);
@@ -142,14 +182,15 @@ void ApplyWindowHints(QWidget& widget, const WindowHints& hints)
             xcb_ewmh_set_wm_desktop(e, window, AllDesktops);
         else
             xcb_delete_property(e->connection, window, e->_NET_WM_DESKTOP);
-    } else {
-        // A mapped window's state belongs to the manager: ask it.
-        const auto source = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
-        for (std::size_t i = 0; i < ours.size(); ++i)
-            xcb_ewmh_request_change_wm_state(e, 0, window, wanted[i] ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
-                ours[i], XCB_NONE, source);
-        xcb_ewmh_request_change_wm_desktop(e, 0, window, desktopObject ? AllDesktops : currentDesktop(*e), source);
+        // The properties go out with the toolkit's map request, on the same connection.
+        return;
     }
+    // A mapped window's state belongs to the manager: ask it.
+    const auto source = XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        xcb_ewmh_request_change_wm_state(e, 0, window, wanted[i] ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE,
+            ours[i], XCB_NONE, source);
+    xcb_ewmh_request_change_wm_desktop(e, 0, window, desktopObject ? AllDesktops : currentDesktop(*e), source);
     xcb_flush(e->connection);
 }
 

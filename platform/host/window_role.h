@@ -34,8 +34,10 @@ struct WindowHints {
 bool DesktopObjectsBypassManager();
 
 // Hands the hints to the window manager: as properties before the window is mapped, by client
-// messages to the root window once it is. Does nothing away from X11.
-void ApplyWindowHints(QWidget& window, const WindowHints& hints);
+// messages to the root window once it is. Does nothing away from X11. A window mapped before
+// may keep window states of others (the toolkit's, a manager's) once withdrawn, which are read
+// and kept; a window never mapped has none.
+void ApplyWindowHints(QWidget& window, const WindowHints& hints, bool mappedBefore);
 
 // Puts a window that bypasses the window manager at the bottom of the stacking order, below
 // every managed window.

@@ -59,6 +59,14 @@ void acceptAsCopy(QDropEvent& event)
     }
 }
 
+void applyHints(SurfaceWidget& widget, const WindowHints& hints)
+{
+    const bool hidden = !widget.isVisible();
+    ApplyWindowHints(widget, hints, widget.mappedSinceMade);
+    if (hidden)
+        widget.hintsStand = true;
+}
+
 } // namespace
 
 void SurfaceWidget::dragEnterEvent(QDragEnterEvent* event)
@@ -205,16 +213,20 @@ void WindowSurface::setShown(bool shown)
     if (shown == !widget_->isHidden())
         return;
     widget_->movingItself = true;
-    // A manager may drop the hints of a window it withdraws: they go with every showing.
-    if (shown && widget_->hints)
-        ApplyWindowHints(*widget_, *widget_->hints);
+    if (shown && widget_->hints && !widget_->hintsStand)
+        applyHints(*widget_, *widget_->hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
-    if (shown) {
-        widget_->placeNatively();
-        if (widget_->bypassesManager)
-            LowerToBottom(*widget_);
+    if (!shown) {
+        widget_->hintsStand = false;
+        return;
     }
+    widget_->mappedSinceMade = true;
+    widget_->placeNatively();
+    if (widget_->bypassesManager)
+        LowerToBottom(*widget_);
+    if (widget_->isWindow())
+        NoteWindowShown();
 }
 
 void WindowSurface::setTitle(const std::string& title)
@@ -240,17 +252,22 @@ void WindowSurface::setHints(const WindowHints& hints, const WindowSurface* owne
         Qt::WindowFlags flags = (ownerWidget ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
         if (bypass)
             flags |= Qt::X11BypassWindowManagerHint;
+        const WId before = widget_->internalWinId();
         widget_->setWindowFlags(flags);
-        widget_->winId();
+        if (widget_->winId() != before) {
+            widget_->mappedSinceMade = false;
+            widget_->hintsStand = false;
+        }
         if (ownerWidget)
             ownerWidget->winId();
         widget_->windowHandle()->setTransientParent(ownerWidget ? ownerWidget->windowHandle() : nullptr);
     }
     widget_->hints = hints;
-    ApplyWindowHints(*widget_, hints);
+    applyHints(*widget_, hints);
     widget_->setVisible(shown);
     widget_->movingItself = false;
     if (shown) {
+        widget_->mappedSinceMade = true;
         widget_->placeNatively();
         if (bypass)
             LowerToBottom(*widget_);

@@ -16,8 +16,11 @@ using WindowTable = HandleTable<HWND, std::unique_ptr<WindowRecord>>;
 
 WindowTable& table()
 {
-    static WindowTable instance(0x100);
-    return instance;
+    // Never destroyed, as the toolkit's application object is not: the records hold toolkit
+    // widgets, which cannot go once the toolkit's own statics are gone, and the toolkit ends the
+    // program from inside its event handling when the X server goes away.
+    static auto* const instance = new WindowTable(0x100);
+    return *instance;
 }
 
 // The live top-level windows in creation order, kept as windows come and go so that asking for

@@ -59,6 +59,12 @@ endforeach()
 add_e2e_test(dock_struts_i3 dock_struts.sh i3 $<TARGET_FILE:kelvane>)
 set_tests_properties(e2e_dock_struts_i3 PROPERTIES RUN_SERIAL TRUE)
 
+# More buttons at start-up than are shown between two passes through the X events.
+add_e2e_test(many_buttons many_buttons.sh $<TARGET_FILE:kelvane> ${PROJECT_SOURCE_DIR}/launcher/resources/icon_2.ico)
+
+# The X server going away ends the launcher without a crash.
+add_e2e_test(x_server_gone x_server_gone.sh $<TARGET_FILE:kelvane> ${PROJECT_SOURCE_DIR}/launcher/resources/icon_2.ico)
+
 # A monitor that goes and comes back.
 add_e2e_test(monitors monitors.sh $<TARGET_FILE:kelvane>)
 set_tests_properties(e2e_monitors PROPERTIES RUN_SERIAL TRUE)
