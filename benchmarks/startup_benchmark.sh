@@ -133,8 +133,18 @@ done
 # smallest and the largest count.
 smallest=${counts[0]} largest=${counts[-1]}
 declare -A blink drag
+# The window manager holds a click on a window it manages until it has handled all that came
+# before (at 10,000 buttons, minutes): the click waits until the manager has been idle a second.
+window_manager=${E2E_PIDS[1]}
+manager_idle() {
+    local before
+    before=$(cpu_us "$window_manager")
+    sleep 1
+    [ $(($(cpu_us "$window_manager") - before)) -le 2000 ]
+}
 for count in "$smallest" "$largest"; do
     run_launcher "$count"
+    WAIT_TENTHS=900 wait_until manager_idle || echo "the window manager stayed busy at $count buttons" >&2
     # The minimised manager's desktop icon: a double-click restores it, the caret then blinks
     # in its first field.
     manager_icon=$(xdotool search --onlyvisible --name '^Kelvane' | head -n 1)
