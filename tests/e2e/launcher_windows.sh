@@ -90,6 +90,13 @@ wait_for_file_text() {
     wait_until grep -qxF -- "$1" "$2" 2>/dev/null || fail "$2 has no line $1: $(cat "$2" 2>/dev/null)"
 }
 
+# The lines of entry N of kelvane.ini: settings_entry N TITLE X Y, a button for /bin/true with no
+# icon file of its own, at (X, Y).
+settings_entry() {
+    printf 'App%s=/bin/true\nWorkDir%s=\nTitle%s=%s\nButtonX%s=%s\nButtonY%s=%s\nIconFile%s=\nIconIndex%s=-1\n' \
+        "$1" "$1" "$1" "$2" "$1" "$3" "$1" "$4" "$1" "$1"
+}
+
 # Whether the file's modification time is no longer this one (stat's %y).
 modified_since() { [ "$(stat -c %y "$1")" != "$2" ]; }
 

@@ -14,15 +14,11 @@ xrandr --setmonitor right 1280/338x800/211+1280+0 none >/dev/null
 
 export WINDIR="$E2E_WORK/windir"
 mkdir -p "$WINDIR"
-entry() {
-    printf 'App%s=/bin/true\nWorkDir%s=\nTitle%s=%s\nButtonX%s=%s\nButtonY%s=%s\nIconFile%s=\nIconIndex%s=-1\n' \
-        "$1" "$1" "$1" "$2" "$1" "$3" "$1" "$4" "$1" "$1"
-}
 {
     echo "[Applications]"
-    entry 1 First 1500 300
-    entry 2 Second 1700 300
-    entry 3 Left 200 100
+    settings_entry 1 First 1500 300
+    settings_entry 2 Second 1700 300
+    settings_entry 3 Left 200 100
 } >"$WINDIR/kelvane.ini"
 cp "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini"
 

@@ -13,15 +13,11 @@ start_x 1280x800 openbox
 
 export WINDIR="$E2E_WORK/windir"
 mkdir -p "$WINDIR"
-entry() {
-    printf 'App%s=/bin/true\nWorkDir%s=\nTitle%s=%s\nButtonX%s=%s\nButtonY%s=%s\nIconFile%s=\nIconIndex%s=-1\n' \
-        "$1" "$1" "$1" "$2" "$1" "$3" "$1" "$4" "$1" "$1"
-}
 {
     echo "[Applications]"
-    entry 1 Middle 600 300
-    entry 2 Odd 101 51
-    entry 3 Corner 1200 700
+    settings_entry 1 Middle 600 300
+    settings_entry 2 Odd 101 51
+    settings_entry 3 Corner 1200 700
 } >"$WINDIR/kelvane.ini"
 cp "$WINDIR/kelvane.ini" "$E2E_WORK/saved.ini"
 
