@@ -74,6 +74,25 @@ std::size_t CountCharacters(std::string_view text)
     return count;
 }
 
+std::size_t CountBytes(std::string_view text, char byte)
+{
+    // Counted a block of a fixed size at a time, which the compiler turns into vector code: a
+    // settings save counts the line breaks of a text of megabytes (its speed goal against a
+    // plain synced write), and a loop over the whole text goes a byte at a time.
+    constexpr std::size_t block = 64;
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + block <= text.size(); at += block) {
+        unsigned char inBlock = 0;
+        for (std::size_t offset = 0; offset < block; ++offset)
+            inBlock += text[at + offset] == byte ? 1 : 0;
+        count += inBlock;
+    }
+    for (; at < text.size(); ++at)
+        count += text[at] == byte ? 1 : 0;
+    return count;
+}
+
 std::string_view CutToBytes(std::string_view text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)

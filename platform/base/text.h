@@ -23,6 +23,8 @@ TextCharacter CharacterAt(std::string_view text, std::size_t at);
 bool IsIncompleteCharacter(std::string_view bytes);
 
 std::size_t CountCharacters(std::string_view text);
+// How many of text's bytes are the given one.
+std::size_t CountBytes(std::string_view text, char byte);
 
 // The longest beginning of text of at most maxBytes bytes, resp. maxCharacters characters,
 // that ends on a character boundary.

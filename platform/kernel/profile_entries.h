@@ -1,6 +1,7 @@
 #pragma once
 // The entries of a section written whole (ProfileSection::replace): "key=value" lines in the
-// order given, laid out one after the other.
+// order given, laid out one after the other, each ended by LF as most files end their lines, so
+// that a section of such a file takes the text as it is.
 
 #include <cstddef>
 #include <string>
@@ -21,25 +22,28 @@ public:
     // Adds key=value; blanks around the key do not count. A key or value that cannot stand in a
     // profile file makes the whole set unstorable.
     void add(std::string_view key, std::string_view value);
-    bool storable() const { return storable_; }
+    // Whether every key and value can stand in a profile file and be read back as given.
+    bool storable() const;
 
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     // The bytes of every entry's line, line breaks not counted.
-    std::size_t textSize() const { return text_.size(); }
-    // Entry at's line, without a line break, and its key.
+    std::size_t textSize() const { return text_.size() - ends_.size(); }
+    // Entry at's line, without its line break.
     std::string_view line(std::size_t at) const;
-    std::string_view key(std::size_t at) const { return line(at).substr(0, ends_[at].key); }
+    // The lines one after the other, each followed by lineBreak, and where each line (its
+    // break included) ends in that text. With LF it is the entries' own text, given up without
+    // a copy; the entries are left empty either way.
+    struct Lines {
+        std::string text;
+        std::vector<std::size_t> ends;
+    };
+    Lines takeLines(std::string_view lineBreak);
 
 private:
-    struct End {
-        std::size_t key = 0;  // the key's length
-        std::size_t line = 0; // where the line ends in text_
-    };
-
     std::string text_;
-    std::vector<End> ends_;
-    bool storable_ = true;
+    std::vector<std::size_t> ends_; // where each line's LF stands in text_
+    bool keysStorable_ = true;
 };
 
 } // namespace platform

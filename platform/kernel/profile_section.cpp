@@ -87,7 +87,7 @@ bool ProfileSection::write(LPCSTR key, LPCSTR value)
     change.key = WithoutProfileBlanks(key);
     change.kind = value ? ProfileChange::Kind::SetValue : ProfileChange::Kind::EraseKey;
     change.value = value ? value : "";
-    return this->change(change);
+    return this->change(std::move(change));
 }
 
 bool ProfileSection::erase()
@@ -95,7 +95,7 @@ bool ProfileSection::erase()
     ProfileChange change;
     change.section = section_;
     change.kind = ProfileChange::Kind::EraseSection;
-    return this->change(change);
+    return this->change(std::move(change));
 }
 
 bool ProfileSection::replace(ProfileEntries entries)
@@ -104,16 +104,16 @@ bool ProfileSection::replace(ProfileEntries entries)
     change.section = section_;
     change.kind = ProfileChange::Kind::ReplaceSection;
     change.entries = std::move(entries);
-    return this->change(change);
+    return this->change(std::move(change));
 }
 
-bool ProfileSection::change(const ProfileChange& change)
+bool ProfileSection::change(ProfileChange change)
 {
     if (refusal_)
         return false;
     if (!profile_ || !StorableSectionName(section_) || !storable(change))
         refusal_ = EINVAL;
-    else if (!ProfileStore::instance().change(*profile_, change, inWindowsDirectory_))
+    else if (!ProfileStore::instance().change(*profile_, std::move(change), inWindowsDirectory_))
         refusal_ = errno ? errno : EIO;
     else
         return true;

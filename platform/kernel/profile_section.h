@@ -61,7 +61,7 @@ public:
 private:
     ProfileSection(LPCSTR file, LPCSTR section, bool oneCall);
     std::optional<std::string_view> value(std::string_view key) const;
-    bool change(const ProfileChange& change);
+    bool change(ProfileChange change);
 
     CachedProfile* profile_ = nullptr;
     std::string section_;

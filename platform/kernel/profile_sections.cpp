@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "platform/base/text.h"
@@ -267,13 +268,13 @@ std::size_t ProfileSections::mostSizeAfter(const ProfileChange& change) const
     return size_;
 }
 
-void ProfileSections::apply(const ProfileChange& change)
+void ProfileSections::apply(ProfileChange change)
 {
     switch (change.kind) {
     case ProfileChange::Kind::SetValue: setValue(change.section, change.key, change.value); break;
     case ProfileChange::Kind::EraseKey: eraseKey(change.section, change.key); break;
     case ProfileChange::Kind::EraseSection: eraseSections(change.section); break;
-    case ProfileChange::Kind::ReplaceSection: replaceSection(change.section, change.entries); break;
+    case ProfileChange::Kind::ReplaceSection: replaceSection(change.section, std::move(change.entries)); break;
     }
 }
 
@@ -386,7 +387,7 @@ void ProfileSections::eraseSections(std::string_view name)
     indexSections();
 }
 
-void ProfileSections::replaceSection(std::string_view name, const ProfileEntries& entries)
+void ProfileSections::replaceSection(std::string_view name, ProfileEntries entries)
 {
     const auto found = sectionAt(name);
     if (!found && entries.empty())
@@ -398,49 +399,53 @@ void ProfileSections::replaceSection(std::string_view name, const ProfileEntries
     auto& section = found ? sections_[*found] : appendSection(name);
     if (section.lines.size() == 1 && &section == &sections_.back())
         endLastLine();
-    // The header, the entries, then the blank lines that ended the section, laid out anew.
+    // The header, the entries, then the blank lines that ended the section. The header and the
+    // blanks are copied, as the text they lie in may be the section's old one, which goes; the
+    // entries' lines lie in their own text, which the section keeps.
     const auto end = contentEnd(section);
-    auto text = std::make_unique<std::string>();
-    text->reserve(section.line(0).size() + entries.textSize() + entries.size() * lineBreak_.size()
-        + section.bytes(end, section.lines.size()));
-    text->append(section.line(0));
-    for (std::size_t at = 0; at < entries.size(); ++at)
-        text->append(entries.line(at)).append(lineBreak_);
-    std::vector<std::size_t> blanks;
-    for (auto at = end; at < section.lines.size(); ++at) {
-        text->append(section.line(at));
-        blanks.push_back(section.line(at).size());
-    }
-    size_ = size_ - section.bytes(0, section.lines.size()) + text->size();
-    const auto headerSize = section.line(0).size();
+    std::vector<Line> blanks;
+    for (auto at = end; at < section.lines.size(); ++at)
+        blanks.push_back(Line::of(std::string(section.line(at))));
+    auto header = Line::of(std::string(section.line(0)));
+    size_ -= section.bytes(1, end);
+    auto laidOut = entries.takeLines(lineBreak_);
+    size_ += laidOut.text.size();
+    section.text = std::make_unique<std::string>(std::move(laidOut.text));
+    section.keys.reset();
     // The old lines are refilled rather than made again: a save of a section keeps its size,
     // give or take a few entries, so their room is there already.
     section.lines.clear();
-    section.lines.reserve(1 + entries.size() + blanks.size());
-    const std::string_view laidOut = *text;
-    section.lines.push_back({laidOut.substr(0, headerSize), nullptr});
-    section.keys.reset();
-    auto start = headerSize;
-    for (std::size_t at = 0; at < entries.size(); ++at) {
-        const auto size = entries.line(at).size() + lineBreak_.size();
-        section.lines.push_back({laidOut.substr(start, size), nullptr});
-        start += size;
+    section.lines.reserve(1 + laidOut.ends.size() + blanks.size());
+    section.lines.push_back(std::move(header));
+    const std::string_view text = *section.text;
+    std::size_t start = 0;
+    for (const auto lineEnd : laidOut.ends) {
+        section.lines.push_back({text.substr(start, lineEnd - start), nullptr});
+        start = lineEnd;
     }
-    for (const auto size : blanks) {
-        section.lines.push_back({laidOut.substr(start, size), nullptr});
-        start += size;
+    std::move(blanks.begin(), blanks.end(), std::back_inserter(section.lines));
+}
+
+std::vector<std::string_view> ProfileSections::pieces() const
+{
+    std::vector<std::string_view> pieces;
+    for (const auto& section : sections_) {
+        for (const auto& line : section.lines) {
+            if (!pieces.empty() && pieces.back().data() + pieces.back().size() == line.text.data())
+                pieces.back() = std::string_view(pieces.back().data(), pieces.back().size() + line.text.size());
+            else if (!line.text.empty())
+                pieces.push_back(line.text);
+        }
     }
-    section.text = std::move(text);
+    return pieces;
 }
 
 std::string ProfileSections::text() const
 {
     std::string text;
     text.reserve(size_);
-    for (const auto& section : sections_) {
-        for (const auto& line : section.lines)
-            text += line.text;
-    }
+    for (const auto piece : pieces())
+        text += piece;
     return text;
 }
 

@@ -64,11 +64,15 @@ public:
     bool changes(const ProfileChange& change) const;
     // At least the size the text has once the change is made.
     std::size_t mostSizeAfter(const ProfileChange& change) const;
-    void apply(const ProfileChange& change);
+    void apply(ProfileChange change);
 
     // The size of text().
     std::size_t size() const { return size_; }
+    // The file's text as one string; pieces() gives the same without copying it.
     std::string text() const;
+    // The text as the pieces of memory it lies in, in order: lines that lie one after the other
+    // in memory make one piece, so a section written whole is one piece, however many lines.
+    std::vector<std::string_view> pieces() const;
 
 private:
     struct NameHash {
@@ -137,7 +141,7 @@ private:
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
     void eraseKey(std::string_view sectionName, std::string_view key);
     void eraseSections(std::string_view name);
-    void replaceSection(std::string_view name, const ProfileEntries& entries);
+    void replaceSection(std::string_view name, ProfileEntries entries);
     Section& appendSection(std::string_view name);
     void writeLine(Section& section, std::size_t at, std::string text);
     // Gives the line that ends the file a line break, when it has none.

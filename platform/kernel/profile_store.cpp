@@ -163,7 +163,7 @@ bool ProfileStore::startBurst(CachedProfile& profile, bool inWindowsDirectory)
     return false;
 }
 
-bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory)
+bool ProfileStore::change(CachedProfile& profile, ProfileChange change, bool inWindowsDirectory)
 {
     if (!profile.sections.changes(change))
         return true;
@@ -180,7 +180,7 @@ bool ProfileStore::change(CachedProfile& profile, const ProfileChange& change, b
         errno = refusal;
         return false;
     }
-    profile.sections.apply(change);
+    profile.sections.apply(std::move(change));
     return true;
 }
 
@@ -201,7 +201,7 @@ int ProfileStore::commit(CachedProfile& profile)
     int failure = ECANCELED;
     if (!refused) {
         const auto mode = profile.disk ? std::optional<mode_t>(profile.disk->mode) : std::nullopt;
-        written = profile.pending->commit(profile.sections.text(), mode);
+        written = profile.pending->commit(profile.sections.pieces(), mode);
         failure = errno;
     }
     profile.pending.reset();

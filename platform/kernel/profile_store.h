@@ -56,7 +56,7 @@ public:
     // True when the change is made and its room on disk is reserved (or it changes nothing);
     // false with errno telling why. inWindowsDirectory: the profile was named by a bare name, so
     // its directory may be made.
-    bool change(CachedProfile& profile, const ProfileChange& change, bool inWindowsDirectory);
+    bool change(CachedProfile& profile, ProfileChange change, bool inWindowsDirectory);
     // Marks the profile's pending burst (if any) to be dropped whole at its end.
     static void refuseBurst(CachedProfile& profile);
     // Ends the profile's burst now: puts it on disk, or drops it when one of its changes was

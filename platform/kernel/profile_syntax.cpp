@@ -34,12 +34,13 @@ bool ContainsLineBreak(std::string_view text)
 
 bool StorableSectionName(std::string_view section) { return !ContainsLineBreak(section) && !contains(section, ']'); }
 
-bool StorableKey(std::string_view key)
+bool StorableKey(std::string_view key) { return StorableKeyIgnoringLineBreaks(key) && !ContainsLineBreak(key); }
+
+bool StorableKeyIgnoringLineBreaks(std::string_view key)
 {
-    if (key.empty() || key.front() == ';' || key.front() == '[')
-        return false;
-    // One pass: keys are short.
-    return std::none_of(key.begin(), key.end(), [](char c) { return c == '=' || c == '\n' || c == '\r'; });
+    // A loop rather than memchr: keys are a few bytes, and a save checks tens of thousands.
+    return !key.empty() && key.front() != ';' && key.front() != '['
+        && std::find(key.begin(), key.end(), '=') == key.end();
 }
 
 bool StorableValue(std::string_view value) { return !ContainsLineBreak(value); }

@@ -13,9 +13,11 @@ std::string_view WithoutProfileBlanks(std::string_view text);
 bool ContainsLineBreak(std::string_view text);
 // A line break would split a name's line, and a section name with ']' would be read cut.
 bool StorableSectionName(std::string_view section);
-// A key with '=' (or one that starts like a comment or a section header) would be read as
-// something else.
+// A key with '=' or a line break (or one that starts like a comment or a section header) would
+// be read as something else.
 bool StorableKey(std::string_view key);
+// The same, line breaks aside: for a caller that looks for them in a whole text at once.
+bool StorableKeyIgnoringLineBreaks(std::string_view key);
 bool StorableValue(std::string_view value);
 
 // The value's leading signed decimal number, as GetPrivateProfileInt reads it: 0 when it holds

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <utility>
 
 #include "platform/base/descriptor_io.h"
 
@@ -12,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t smallestReservation = std::size_t{16} * 1024;
+constexpr std::size_t blockSize = std::size_t{64} * 1024;
 
 } // namespace
 
@@ -41,11 +44,37 @@ bool ProfileWriter::reserve(std::size_t size, std::size_t expectedSize)
     return false;
 }
 
-std::optional<ProfileDiskState> ProfileWriter::commit(std::string_view text, std::optional<mode_t> mode)
+std::optional<ProfileDiskState> ProfileWriter::commit(std::span<const std::string_view> pieces,
+    std::optional<mode_t> mode)
 {
     const int descriptor = replacement_.descriptor();
-    if (!WriteBlockAt(descriptor, text.data(), text.size(), 0)
-        || ::ftruncate(descriptor, static_cast<off_t>(text.size())) != 0)
+    // Small pieces gather in a block before they are written, so that a text of many lines
+    // changed one by one costs a few writes, not one for each line; large ones are written as
+    // they are, without a copy.
+    std::string block;
+    off_t written = 0;
+    const auto write = [&](std::string_view text) {
+        const bool done = WriteBlockAt(descriptor, text.data(), text.size(), written);
+        written += static_cast<off_t>(text.size());
+        return done;
+    };
+    const auto writeBlock = [&] {
+        const bool done = write(block);
+        block.clear();
+        return done;
+    };
+    for (const auto piece : pieces) {
+        if (block.size() + piece.size() > blockSize && !block.empty() && !writeBlock())
+            return std::nullopt;
+        if (piece.size() >= blockSize) {
+            if (!write(piece))
+                return std::nullopt;
+        } else {
+            block.reserve(blockSize);
+            block += piece;
+        }
+    }
+    if ((!block.empty() && !writeBlock()) || ::ftruncate(descriptor, written) != 0)
         return std::nullopt;
     const auto status = replacement_.commit(mode);
     if (!status) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,11 @@ public:
     // has it.
     bool reserve(std::size_t size, std::size_t expectedSize);
 
-    // Writes text as the new version of the file and puts it in place, with the given permission
-    // bits (those of the file it replaces; without them, a new file's own). Returns the state
-    // of the new file, or nothing when it could not be put in place (the old file then stands
-    // unchanged; errno tells why).
-    std::optional<ProfileDiskState> commit(std::string_view text, std::optional<mode_t> mode);
+    // Writes the pieces, one after the other, as the new version of the file and puts it in
+    // place, with the given permission bits (those of the file it replaces; without them, a new
+    // file's own). Returns the state of the new file, or nothing when it could not be put in
+    // place (the old file then stands unchanged; errno tells why).
+    std::optional<ProfileDiskState> commit(std::span<const std::string_view> pieces, std::optional<mode_t> mode);
 
 private:
     FileReplacement replacement_;

@@ -87,6 +87,30 @@ TEST(TextCuts, EveryCutFallsOnACharacterBoundary)
     }
 }
 
+// Counted a block at a time: the bytes at either side of a block's end, in the part after the
+// last whole block, and bytes above 127 all count.
+TEST(TextCount, EveryByteCountsWhereverItStands)
+{
+    struct Case {
+        std::string text;
+        char byte;
+        std::size_t expected;
+    };
+    std::string blocks(200, 'a');
+    for (const std::size_t at : {0, 63, 64, 127, 128, 191, 199})
+        blocks[at] = '\n';
+    const Case cases[] = {
+        {"", '\n', 0},
+        {"a\nb\n", '\n', 2},
+        {blocks, '\n', 7},
+        {blocks, 'a', 193},
+        {std::string(64, '\xFF'), '\xFF', 64},
+        {std::string(255, '\n') + std::string(300, '\n'), '\n', 555},
+    };
+    for (const auto& [text, byte, expected] : cases)
+        EXPECT_EQ(platform::CountBytes(text, byte), expected) << text.size() << " bytes";
+}
+
 TEST(TextCase, OnlyAsciiLettersFold)
 {
     EXPECT_TRUE(platform::EqualsIgnoringCase("Applications", "APPLICATIONS"));

@@ -683,7 +683,18 @@ TEST_F(ProfileTest, ReplacingASectionWithWhatCannotBeStoredChangesNothing)
 {
     const std::string old = "[Applications]\nApp1=old\n";
     writeIni(old);
-    for (const auto& [key, value] : {std::pair{"App1", "two\nlines"}, {"App=1", "x"}, {";App1", "x"}, {"", "x"}}) {
+    const std::pair<const char*, const char*> unstorable[] = {
+        {"App1", "two\nlines"},
+        {"App1", "ends in a break\n"},
+        {"App1", "a lone\rCR"},
+        {"App1", "\r\n"},
+        {"Two\nLines", "x"},
+        {"App=1", "x"},
+        {";App1", "x"},
+        {"[App1", "x"},
+        {"", "x"},
+    };
+    for (const auto& [key, value] : unstorable) {
         platform::ProfileEntries given;
         given.add("Title1", "fine");
         given.add(key, value);
