@@ -258,11 +258,16 @@ std::size_t ProfileSections::mostSizeAfter(const ProfileChange& change) const
     case ProfileChange::Kind::EraseKey:
     case ProfileChange::Kind::EraseSection: break;
     case ProfileChange::Kind::ReplaceSection: {
-        const auto entries = change.entries.textSize() + change.entries.size() * longestLineBreak;
+        // Exact for a section that is there: a save that keeps the file's size then reserves
+        // just the room the text takes, and the room needs no trimming once it is written.
+        const auto entries = change.entries.textSize() + change.entries.size() * lineBreak_.size();
         const auto* section = find(change.section);
         if (!section)
             return size_ + newSection + entries;
-        return size_ - section->bytes(1, contentEnd(*section)) + longestLineBreak + entries;
+        const bool headerGetsLineBreak
+            = section->lines.size() == 1 && section == &sections_.back() && LineBreakOf(section->line(0)).empty();
+        return size_ - section->bytes(1, contentEnd(*section)) + (headerGetsLineBreak ? lineBreak_.size() : 0)
+            + entries;
     }
     }
     return size_;

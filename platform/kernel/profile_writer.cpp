@@ -74,7 +74,11 @@ std::optional<ProfileDiskState> ProfileWriter::commit(std::span<const std::strin
             block += piece;
         }
     }
-    if ((!block.empty() && !writeBlock()) || ::ftruncate(descriptor, written) != 0)
+    if (!block.empty() && !writeBlock())
+        return std::nullopt;
+    // The room reserved is the file's size; room the text did not fill goes. Trimming costs a
+    // good part of a millisecond, so a text that fills its room exactly is left as it is.
+    if (static_cast<std::size_t>(written) != reserved_ && ::ftruncate(descriptor, written) != 0)
         return std::nullopt;
     const auto status = replacement_.commit(mode);
     if (!status) {
