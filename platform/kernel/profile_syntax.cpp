@@ -12,17 +12,6 @@ bool contains(std::string_view text, char c) { return std::memchr(text.data(), c
 
 } // namespace
 
-bool IsProfileBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view WithoutProfileBlanks(std::string_view text)
-{
-    while (!text.empty() && IsProfileBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsProfileBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool ContainsLineBreak(std::string_view text)
 {
     // Most values are a few bytes (numbers, short names), where a loop costs less than two calls.

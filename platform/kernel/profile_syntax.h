@@ -6,9 +6,17 @@
 
 namespace platform {
 
-// Blanks around section names, keys and values do not count.
-bool IsProfileBlank(char c);
-std::string_view WithoutProfileBlanks(std::string_view text);
+// Blanks around section names, keys and values do not count. Inline: every key read or written
+// goes through them, tens of thousands in a settings load or save.
+inline bool IsProfileBlank(char c) { return c == ' ' || c == '\t'; }
+inline std::string_view WithoutProfileBlanks(std::string_view text)
+{
+    while (!text.empty() && IsProfileBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsProfileBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 bool ContainsLineBreak(std::string_view text);
 // A line break would split a name's line, and a section name with ']' would be read cut.
