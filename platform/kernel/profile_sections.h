@@ -114,7 +114,8 @@ private:
     };
 
     struct Section {
-        // Its lines when the section was written whole; else they lie in the file's text.
+        // Its entries' lines when the section was written whole; other lines lie in the file's
+        // text or were written one by one.
         std::unique_ptr<std::string> text;
         // Its header first, except in the part of the file before the first section.
         std::vector<Line> lines;
