@@ -33,9 +33,10 @@ ProfileSection::ProfileSection(LPCSTR file, LPCSTR section, bool oneCall)
 {
     if (!file || !section)
         return;
-    profile_ = &ProfileStore::instance().find(file, oneCall ? ProfileStore::Use::Call : ProfileStore::Use::Run);
+    const std::string_view fileName(file);
+    profile_ = &ProfileStore::instance().find(fileName, oneCall ? ProfileStore::Use::Call : ProfileStore::Use::Run);
     section_ = WithoutProfileBlanks(section);
-    inWindowsDirectory_ = IsBareFileName(file);
+    inWindowsDirectory_ = IsBareFileName(fileName);
 }
 
 std::optional<std::string_view> ProfileSection::value(std::string_view key) const
@@ -49,7 +50,8 @@ int ProfileSection::getString(std::string_view key, LPCSTR defaultValue, LPSTR b
 {
     if (!buffer || size <= 0)
         return 0;
-    return CopyToBuffer(value(key).value_or(defaultValue ? defaultValue : ""), buffer, size);
+    const auto found = value(key);
+    return CopyToBuffer(found ? *found : std::string_view(defaultValue ? defaultValue : ""), buffer, size);
 }
 
 std::optional<std::string> ProfileSection::text(std::string_view key) const

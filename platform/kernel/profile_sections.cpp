@@ -30,10 +30,13 @@ std::string_view withoutByteOrderMark(std::string_view firstLine)
 // The name a section header line gives, or nothing for another line.
 std::optional<std::string_view> headerName(std::string_view line)
 {
-    line = WithoutProfileBlanks(WithoutLineBreak(line));
-    if (!line.starts_with('['))
+    // The first byte that is not blank tells; most lines are entries, told by their first byte.
+    std::size_t at = 0;
+    while (at < line.size() && IsProfileBlank(line[at]))
+        ++at;
+    if (at == line.size() || line[at] != '[')
         return std::nullopt;
-    line.remove_prefix(1);
+    line = WithoutLineBreak(line.substr(at + 1));
     return WithoutProfileBlanks(line.substr(0, line.find(']')));
 }
 
@@ -51,7 +54,8 @@ std::optional<Entry> entryOf(std::string_view line)
     if (equals == std::string_view::npos)
         return std::nullopt;
     const auto key = WithoutProfileBlanks(line.substr(0, equals));
-    if (key.empty() || WithoutProfileBlanks(line).front() == ';')
+    // The key starts where the line's text does: a comment's ';' would be its first byte.
+    if (key.empty() || key.front() == ';')
         return std::nullopt;
     const auto value = WithoutProfileBlanks(line.substr(equals + 1));
     const auto valueStart = value.empty() ? equals + 1 : static_cast<std::size_t>(value.data() - line.data());
@@ -65,7 +69,7 @@ std::optional<Entry> entryOf(std::string_view line)
 // The eight bytes of name from at on (fewer at its end, the rest zero), each ASCII capital made
 // small as AsciiLower does: a byte's top bit marks where it is at least 'A', at most 'Z' and
 // ASCII, and moved down two places it is the bit that makes the letter small.
-std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
+inline std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
 {
     std::uint64_t word = 0;
     if (at + sizeof word <= name.size()) {
@@ -104,6 +108,9 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
 {
     if (a.size() != b.size())
         return false;
+    // Names are mostly looked up as they are written.
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return true;
     for (std::size_t at = 0; at < a.size(); at += 8) {
         if (FoldedWordAt(a, at) != FoldedWordAt(b, at))
             return false;
@@ -112,10 +119,11 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
 }
 
 ProfileSections::KeyIndex::KeyIndex(std::size_t keys)
-    // Room for a node for each key (its entry, a link and the hash) and a bucket, in one block;
-    // the block may not be empty.
-    : memory(std::max<std::size_t>(keys, 1) * (sizeof(Lines::value_type) + 3 * sizeof(void*)))
+    // Room for a node for each key (its entry, a link and the hash) and its buckets, in one
+    // block; the block may not be empty.
+    : memory(std::max<std::size_t>(keys, 1) * (sizeof(Lines::value_type) + (2 + bucketsPerKey) * sizeof(void*)))
 {
+    lines.max_load_factor(1.0f / bucketsPerKey);
     lines.reserve(keys);
 }
 
@@ -166,9 +174,9 @@ ProfileSections::KeyIndex::Lines& ProfileSections::keysOf(const Section& section
 
 void ProfileSections::indexSections()
 {
-    sectionIndex_.clear();
+    sectionIndex_ = SectionIndex();
     for (std::size_t at = 1; at < sections_.size(); ++at)
-        sectionIndex_.try_emplace(std::string(nameOf(sections_[at])), at);
+        sectionIndex_.add(nameOf(sections_[at]), at);
 }
 
 std::size_t ProfileSections::contentEnd(const Section& section)
@@ -179,11 +187,19 @@ std::size_t ProfileSections::contentEnd(const Section& section)
     return end;
 }
 
-std::optional<std::size_t> ProfileSections::sectionAt(std::string_view name) const
+std::optional<std::size_t> ProfileSections::SectionIndex::find(std::string_view name) const
 {
-    const auto found = sectionIndex_.find(name);
-    return found == sectionIndex_.end() ? std::nullopt : std::optional(found->second);
+    if (lastAt_ != 0 && NameEqual()(name, lastName_))
+        return lastAt_;
+    const auto found = positions_.find(name);
+    if (found == positions_.end())
+        return std::nullopt;
+    lastName_ = name;
+    lastAt_ = found->second;
+    return lastAt_;
 }
+
+std::optional<std::size_t> ProfileSections::sectionAt(std::string_view name) const { return sectionIndex_.find(name); }
 
 const ProfileSections::Section* ProfileSections::find(std::string_view name) const
 {
@@ -339,7 +355,7 @@ ProfileSections::Section& ProfileSections::appendSection(std::string_view name)
     auto& section = sections_.emplace_back();
     section.lines.push_back(Line::of(newLine("[" + std::string(name) + "]")));
     size_ += section.line(0).size();
-    sectionIndex_.try_emplace(std::string(name), sections_.size() - 1);
+    sectionIndex_.add(name, sections_.size() - 1);
     return section;
 }
 

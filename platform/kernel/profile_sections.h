@@ -83,8 +83,21 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const;
     };
-    // Where each section is first found, by its name without regard to case.
-    using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+    // Where each section is first found, by its name without regard to case. Names are only
+    // ever added to it (a name it lacks) or the index made anew, so a position once found stays
+    // right for its name: the index remembers the last it found and gives it again without
+    // hashing the name, as a run of profile calls names one section call after call (hashing
+    // it at each call was a twentieth of a settings file's load, against its speed goal).
+    class SectionIndex {
+    public:
+        void add(std::string_view name, std::size_t at) { positions_.try_emplace(std::string(name), at); }
+        std::optional<std::size_t> find(std::string_view name) const;
+
+    private:
+        std::unordered_map<std::string, std::size_t, NameHash, NameEqual> positions_;
+        mutable std::string lastName_;
+        mutable std::size_t lastAt_ = 0; // 0, the part before the first section, when none was found yet
+    };
     // The line of each key, by its text in the line, which the section keeps in place. Its nodes
     // come from a block of memory of its own, given back whole with the index: a settings file's
     // section holds tens of thousands of keys, and an allocation and a free for each of them
@@ -95,6 +108,11 @@ private:
         using Lines = std::pmr::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
 
         explicit KeyIndex(std::size_t keys);
+
+        // Buckets for each key: a lookup meets fewer other keys in its bucket, each a read from
+        // memory far from the last one. Four took a tenth off a settings file's load against one
+        // (its speed goal against a plain parse); more gave no more.
+        static constexpr std::size_t bucketsPerKey = 4;
 
         std::pmr::monotonic_buffer_resource memory; // before lines, which go first
         Lines lines{&memory};
@@ -151,7 +169,7 @@ private:
 
     std::unique_ptr<const std::string> text_; // the file's text as read, which lines lie in
     std::vector<Section> sections_;           // the part before the first section first
-    NameIndex sectionIndex_;                  // the position of each section
+    SectionIndex sectionIndex_;               // the position of each section
     std::string lineBreak_ = "\n";
     std::size_t size_ = 0;
 };

@@ -116,6 +116,32 @@ TEST(WindowsDirectoryTest, FollowsWindirThenXdgConfigHomeThenHome)
     EXPECT_TRUE(std::filesystem::is_directory(root.path() / "win"));
 }
 
+// Each change of the environment between two calls, as the list of entries grows, shrinks or
+// keeps its length with another entry in place of the one that counted.
+TEST(WindowsDirectoryTest, SeesTheEnvironmentChangedBetweenTwoCalls)
+{
+    ScratchDirectory root;
+    EnvironmentOverride config("XDG_CONFIG_HOME", root / "config");
+    EnvironmentOverride windir("WINDIR", root / "win");
+    EnvironmentOverride other("KELVANE_TEST_OTHER", "1");
+    EXPECT_EQ(platform::ConfiguredWindowsDirectory(), root / "win");
+
+    ::unsetenv("WINDIR");
+    EXPECT_EQ(platform::ConfiguredWindowsDirectory(), root / "config/kelvane");
+
+    ::setenv("WINDIR", (root / "again").c_str(), 1);
+    EXPECT_EQ(platform::ConfiguredWindowsDirectory(), root / "again");
+
+    ::unsetenv("WINDIR");
+    ::setenv("KELVANE_TEST_ADDED", "1", 1);
+    EXPECT_EQ(platform::ConfiguredWindowsDirectory(), root / "config/kelvane");
+    ::unsetenv("KELVANE_TEST_ADDED");
+
+    ::setenv("WINDIR", (root / "last").c_str(), 1);
+    ::unsetenv("KELVANE_TEST_OTHER");
+    EXPECT_EQ(platform::ConfiguredWindowsDirectory(), root / "last");
+}
+
 TEST(WindowsDirectoryTest, GetWindowsDirectoryAsksForMoreRoomWhenTheBufferIsSmall)
 {
     ScratchDirectory root;
