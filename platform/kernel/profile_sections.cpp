@@ -160,16 +160,28 @@ std::string_view ProfileSections::nameOf(const Section& section)
     return *headerName(withoutByteOrderMark(section.line(0)));
 }
 
+ProfileSections::KeyIndex& ProfileSections::indexOf(const Section& section)
+{
+    if (!section.keys)
+        section.keys = std::make_unique<KeyIndex>(section.lines.size());
+    return *section.keys;
+}
+
+std::optional<std::string_view> ProfileSections::indexNextLine(const Section& section, KeyIndex& index)
+{
+    const auto at = index.indexed++;
+    const auto entry = entryOf(section.line(at));
+    if (!entry || !index.lines.try_emplace(entry->key, static_cast<std::uint32_t>(at)).second)
+        return std::nullopt;
+    return entry->key;
+}
+
 ProfileSections::KeyIndex::Lines& ProfileSections::keysOf(const Section& section)
 {
-    if (!section.keys) {
-        section.keys = std::make_unique<KeyIndex>(section.lines.size());
-        for (std::size_t at = 1; at < section.lines.size(); ++at) {
-            if (const auto entry = entryOf(section.line(at)))
-                section.keys->lines.try_emplace(entry->key, static_cast<std::uint32_t>(at));
-        }
-    }
-    return section.keys->lines;
+    auto& index = indexOf(section);
+    while (index.indexed < section.lines.size())
+        indexNextLine(section, index);
+    return index.lines;
 }
 
 void ProfileSections::indexSections()
@@ -209,9 +221,15 @@ const ProfileSections::Section* ProfileSections::find(std::string_view name) con
 
 std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
 {
-    const auto& keys = keysOf(section);
-    const auto found = keys.find(key);
-    return found == keys.end() ? std::nullopt : std::optional(found->second);
+    auto& index = indexOf(section);
+    if (const auto found = index.lines.find(key); found != index.lines.end())
+        return found->second;
+    // Not among the lines indexed so far: its first line, if any, is among the others.
+    while (index.indexed < section.lines.size()) {
+        if (const auto added = indexNextLine(section, index); added && NameEqual()(*added, key))
+            return index.indexed - 1;
+    }
+    return std::nullopt;
 }
 
 std::size_t ProfileSections::sectionsNamed(std::string_view name) const

@@ -116,6 +116,7 @@ private:
 
         std::pmr::monotonic_buffer_resource memory; // before lines, which go first
         Lines lines{&memory};
+        std::size_t indexed = 1; // the section's lines before this one are in the index
     };
 
     struct Line {
@@ -140,7 +141,12 @@ private:
         // Made at the section's first lookup or edit of a key, not when the file is read or the
         // section written whole: a settings load reads the section line by line and a save
         // writes it whole, neither looking a key up, and making the index of tens of thousands
-        // of keys was a quarter of the load and a third of the save (their speed goals).
+        // of keys was a quarter of the load and a third of the save (their speed goals). A
+        // lookup fills it in the order of the lines only as far as the key's first line, an edit
+        // fills it whole: a load through the profile calls reads the keys about in the order of
+        // the file, so each key then goes in and is found while its place in the index is at
+        // hand, rather than sought again in memory later (a tenth of that load, its speed goal
+        // against a plain parse).
         mutable std::unique_ptr<KeyIndex> keys;
 
         std::string_view line(std::size_t at) const { return lines[at].text; }
@@ -148,8 +154,12 @@ private:
     };
 
     static std::string_view nameOf(const Section& section);
-    // The section's key index, made first if it is not there yet.
+    // The section's key index, made first if it is not there yet, and whole.
     static KeyIndex::Lines& keysOf(const Section& section);
+    // The section's key index, made first if it is not there yet, as far as it is filled.
+    static KeyIndex& indexOf(const Section& section);
+    // Puts the next line not yet in the index in it; the key, when the line is its first.
+    static std::optional<std::string_view> indexNextLine(const Section& section, KeyIndex& index);
     static std::size_t contentEnd(const Section& section);
     void indexSections();
     std::optional<std::size_t> sectionAt(std::string_view name) const;

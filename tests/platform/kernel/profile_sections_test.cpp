@@ -58,7 +58,9 @@ void expectSameValues(const ProfileSections& file, const Model& model, const std
 }
 
 // Random changes, checked against a plain model after every change and, now and then, against
-// the text parsed afresh: the indexes, the size kept and the text must agree.
+// the text parsed afresh: the indexes, the size kept and the text must agree. Every other time
+// the changes go on in the text parsed afresh instead, whose key indexes the lookups that
+// follow fill only in part.
 TEST(ProfileSectionsTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
 {
     std::mt19937 random(20240917);
@@ -113,7 +115,10 @@ TEST(ProfileSectionsTest, RandomChangesAgreeWithAModelAndWithTheirOwnText)
         if (step % 100 == 0) {
             const std::string text = file.text();
             ASSERT_EQ(text.size(), file.size());
-            expectSameValues(parsed(text), model, sections, keys);
+            if (step % 200 == 0)
+                file = parsed(text);
+            else
+                expectSameValues(parsed(text), model, sections, keys);
         }
         expectSameValues(file, model, {section}, {key});
     }
