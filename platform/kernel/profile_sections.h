@@ -87,7 +87,8 @@ private:
     // ever added to it (a name it lacks) or the index made anew, so a position once found stays
     // right for its name: the index remembers the last it found and gives it again without
     // hashing the name, as a run of profile calls names one section call after call (hashing
-    // it at each call was a twentieth of a settings file's load, against its speed goal).
+    // it at each call was a twentieth of a large file's load through the profile calls, against
+    // its speed goal).
     class SectionIndex {
     public:
         void add(std::string_view name, std::size_t at) { positions_.try_emplace(std::string(name), at); }
@@ -110,8 +111,8 @@ private:
         explicit KeyIndex(std::size_t keys);
 
         // Buckets for each key: a lookup meets fewer other keys in its bucket, each a read from
-        // memory far from the last one. Four took a tenth off a settings file's load against one
-        // (its speed goal against a plain parse); more gave no more.
+        // memory far from the last one. Four rather than one took a twentieth off a large file's
+        // load through the profile calls (its speed goal against a plain parse); more gave no more.
         static constexpr std::size_t bucketsPerKey = 4;
 
         std::pmr::monotonic_buffer_resource memory; // before lines, which go first

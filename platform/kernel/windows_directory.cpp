@@ -54,7 +54,8 @@ bool sameEnvironment(const std::vector<const char*>& seen)
         return seen.empty();
     // An entry is read only once the one before it matched, so never past the list's end.
     // Four to a step: this runs on every profile call, where a step per entry took a tenth of a
-    // settings file's load (its speed goal against a plain parse) and four take half as long.
+    // large file's load through the profile calls (its speed goal against a plain parse) and four
+    // take half as long.
     std::size_t at = 0;
     for (; at + 4 <= seen.size(); at += 4) {
         if (now[at] != seen[at] || now[at + 1] != seen[at + 1] || now[at + 2] != seen[at + 2]
