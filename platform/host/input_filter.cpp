@@ -18,6 +18,7 @@
 #include "platform/host/key_mapping.h"
 #include "platform/host/surface_widget.h"
 #include "platform/host/window_surface.h"
+#include "platform/host/x_connection.h"
 
 namespace platform::host {
 namespace {
@@ -153,9 +154,8 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (eventType == "xcb_generic_event_t" && (event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
-            const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (X11EventKind(eventType, message) == XCB_CLIENT_MESSAGE) {
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
             if (client->type == dropAtom_ && client->format == 32)
                 dropTime = client->data.data32[2];
         }

@@ -109,17 +109,14 @@ public:
 protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & 0x7F) {
+        switch (X11EventKind(eventType, message)) {
         case XCB_PROPERTY_NOTIFY: {
-            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
             if (change->window == root_ && change->atom == clientList_ && !pending_.empty())
                 checkClients();
             break;
         }
-        case XCB_CLIENT_MESSAGE: takeChunk(*reinterpret_cast<const xcb_client_message_event_t*>(event)); break;
+        case XCB_CLIENT_MESSAGE: takeChunk(*static_cast<const xcb_client_message_event_t*>(message)); break;
         default: break;
         }
         return false;

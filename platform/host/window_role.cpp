@@ -55,10 +55,7 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY)
+        if (X11EventKind(type, message) != XCB_CONFIGURE_NOTIFY)
             return false;
         const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
         if (configure->event != configure->window || !kept_.contains(configure->window))
@@ -83,10 +80,7 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        if (X11EventKind(type, message) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
         if (const xcb_ewmh_connection_t* e = Ewmh();

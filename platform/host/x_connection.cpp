@@ -24,4 +24,12 @@ xcb_ewmh_connection_t* Ewmh()
     return ready ? &connection : nullptr;
 }
 
+std::uint8_t X11EventKind(const QByteArray& eventType, const void* message)
+{
+    if (eventType != "xcb_generic_event_t")
+        return 0;
+    // The top bit marks an event sent by a client rather than the server.
+    return static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F;
+}
+
 } // namespace platform::host
