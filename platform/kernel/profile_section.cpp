@@ -36,7 +36,8 @@ ProfileSection::ProfileSection(LPCSTR file, LPCSTR section, bool oneCall)
     const std::string_view fileName(file);
     profile_ = &ProfileStore::instance().find(fileName, oneCall ? ProfileStore::Use::Call : ProfileStore::Use::Run);
     section_ = WithoutProfileBlanks(section);
-    inWindowsDirectory_ = IsBareFileName(fileName);
+    // Only a write may make the directory; a plain read's run does not ask.
+    inWindowsDirectory_ = !oneCall && IsBareFileName(fileName);
 }
 
 std::optional<std::string_view> ProfileSection::value(std::string_view key) const

@@ -25,8 +25,8 @@ class ProfileSection {
 public:
     // A null file or section gives a run whose reads give their defaults and whose writes fail.
     ProfileSection(LPCSTR file, LPCSTR section);
-    // The run of one plain profile call, which may share a look at the disk made a moment
-    // before (profile.h).
+    // The run of one plain profile read, which may share a look at the disk made a moment
+    // before (profile.h). It reads only.
     static ProfileSection forOneCall(LPCSTR file, LPCSTR section);
 
     // As GetPrivateProfileString and GetPrivateProfileInt on the run's file and section.

@@ -66,23 +66,39 @@ std::optional<Entry> entryOf(std::string_view line)
 // lookup and insertion and compared at every hit, and a byte at a time took a good part of the
 // time of loading a large settings file (its speed goal against a plain parse).
 
-// The eight bytes of name from at on (fewer at its end, the rest zero), each ASCII capital made
-// small as AsciiLower does: a byte's top bit marks where it is at least 'A', at most 'Z' and
-// ASCII, and moved down two places it is the bit that makes the letter small.
-inline std::uint64_t FoldedWordAt(std::string_view name, std::size_t at)
+// The eight bytes of name from at on (fewer at its end, the rest zero). Short names are read as
+// two four-byte halves that may overlap, rather than byte by byte: most keys are shorter than
+// eight bytes or end in fewer.
+inline std::uint64_t WordAt(std::string_view name, std::size_t at)
 {
+    const auto* bytes = name.data() + at;
+    const auto left = name.size() - at;
     std::uint64_t word = 0;
-    if (at + sizeof word <= name.size()) {
-        std::memcpy(&word, name.data() + at, sizeof word);
+    if (left >= sizeof word) {
+        std::memcpy(&word, bytes, sizeof word);
     } else if (name.size() >= sizeof word) {
         // The eight bytes that end the name, those before at shifted out.
         std::memcpy(&word, name.data() + name.size() - sizeof word, sizeof word);
-        const auto before = 8 * (sizeof word - (name.size() - at));
+        const auto before = 8 * (sizeof word - left);
         word = std::endian::native == std::endian::little ? word >> before : word << before;
+    } else if (left >= 4 && std::endian::native == std::endian::little) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, bytes, sizeof first);
+        std::memcpy(&last, bytes + left - sizeof last, sizeof last);
+        word = first | std::uint64_t{last} << 8 * (left - sizeof last);
     } else {
         for (std::size_t shift = 0; at < name.size(); ++at, shift += 8)
             word |= std::uint64_t{static_cast<unsigned char>(name[at])} << shift;
     }
+    return word;
+}
+
+// The word with each ASCII capital made small as AsciiLower does: a byte's top bit marks where it
+// is at least 'A', at most 'Z' and ASCII, and moved down two places it is the bit that makes the
+// letter small.
+inline std::uint64_t Folded(std::uint64_t word)
+{
     constexpr std::uint64_t ones = 0x0101010101010101ull;
     const auto low = word & (0x7F * ones);
     const auto atLeastA = low + (0x80 - 'A') * ones;
@@ -97,8 +113,11 @@ std::size_t ProfileSections::NameHash::operator()(std::string_view name) const
 {
     constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15ull;
     std::uint64_t hash = name.size() * multiplier;
+    // Every byte with the bit that makes a capital small: names that differ only in case hash
+    // alike, as they must, and so do a few others, which only NameEqual tells apart.
+    constexpr std::uint64_t smallBits = 0x2020202020202020ull;
     for (std::size_t at = 0; at < name.size(); at += 8) {
-        hash = (hash ^ FoldedWordAt(name, at)) * multiplier;
+        hash = (hash ^ (WordAt(name, at) | smallBits)) * multiplier;
         hash ^= hash >> 29;
     }
     return hash;
@@ -112,7 +131,7 @@ bool ProfileSections::NameEqual::operator()(std::string_view a, std::string_view
     if (std::memcmp(a.data(), b.data(), a.size()) == 0)
         return true;
     for (std::size_t at = 0; at < a.size(); at += 8) {
-        if (FoldedWordAt(a, at) != FoldedWordAt(b, at))
+        if (Folded(WordAt(a, at)) != Folded(WordAt(b, at)))
             return false;
     }
     return true;
