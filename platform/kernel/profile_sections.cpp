@@ -62,6 +62,15 @@ std::optional<Entry> entryOf(std::string_view line)
     return Entry{key, value, valueStart};
 }
 
+// The value of a line that holds an entry, as entryOf gives it. A lookup wants only the value,
+// and this hands it back in registers, where a std::optional<Entry> goes through the stack and
+// reading it back waits for the write.
+std::string_view valueOfEntryLine(std::string_view line)
+{
+    line = WithoutLineBreak(line);
+    return WithoutProfileBlanks(line.substr(line.find('=') + 1));
+}
+
 // Names are hashed and compared eight bytes at a time rather than one: a name is hashed at every
 // lookup and insertion and compared at every hit, and a byte at a time took a good part of the
 // time of loading a large settings file (its speed goal against a plain parse).
@@ -186,12 +195,12 @@ ProfileSections::KeyIndex& ProfileSections::indexOf(const Section& section)
     return *section.keys;
 }
 
-std::optional<std::string_view> ProfileSections::indexNextLine(const Section& section, KeyIndex& index)
+std::string_view ProfileSections::indexNextLine(const Section& section, KeyIndex& index)
 {
     const auto at = index.indexed++;
     const auto entry = entryOf(section.line(at));
     if (!entry || !index.lines.try_emplace(entry->key, static_cast<std::uint32_t>(at)).second)
-        return std::nullopt;
+        return {};
     return entry->key;
 }
 
@@ -218,37 +227,37 @@ std::size_t ProfileSections::contentEnd(const Section& section)
     return end;
 }
 
-std::optional<std::size_t> ProfileSections::SectionIndex::find(std::string_view name) const
+std::size_t ProfileSections::SectionIndex::find(std::string_view name) const
 {
     if (lastAt_ != 0 && NameEqual()(name, lastName_))
         return lastAt_;
     const auto found = positions_.find(name);
     if (found == positions_.end())
-        return std::nullopt;
+        return 0;
     lastName_ = name;
     lastAt_ = found->second;
     return lastAt_;
 }
 
-std::optional<std::size_t> ProfileSections::sectionAt(std::string_view name) const { return sectionIndex_.find(name); }
+std::size_t ProfileSections::sectionAt(std::string_view name) const { return sectionIndex_.find(name); }
 
 const ProfileSections::Section* ProfileSections::find(std::string_view name) const
 {
     const auto at = sectionAt(name);
-    return at ? &sections_[*at] : nullptr;
+    return at ? &sections_[at] : nullptr;
 }
 
-std::optional<std::size_t> ProfileSections::lineOf(const Section& section, std::string_view key) const
+std::size_t ProfileSections::lineOf(const Section& section, std::string_view key) const
 {
     auto& index = indexOf(section);
     if (const auto found = index.lines.find(key); found != index.lines.end())
         return found->second;
     // Not among the lines indexed so far: its first line, if any, is among the others.
     while (index.indexed < section.lines.size()) {
-        if (const auto added = indexNextLine(section, index); added && NameEqual()(*added, key))
+        if (const auto added = indexNextLine(section, index); !added.empty() && NameEqual()(added, key))
             return index.indexed - 1;
     }
-    return std::nullopt;
+    return 0;
 }
 
 std::size_t ProfileSections::sectionsNamed(std::string_view name) const
@@ -260,10 +269,10 @@ std::size_t ProfileSections::sectionsNamed(std::string_view name) const
 std::optional<std::string_view> ProfileSections::value(std::string_view section, std::string_view key) const
 {
     const auto* found = find(section);
-    const auto line = found ? lineOf(*found, key) : std::nullopt;
+    const auto line = found ? lineOf(*found, key) : 0;
     if (!line)
         return std::nullopt;
-    return entryOf(found->line(*line))->value;
+    return valueOfEntryLine(found->line(line));
 }
 
 std::vector<std::string_view> ProfileSections::keys(std::string_view section) const
@@ -293,7 +302,7 @@ bool ProfileSections::changes(const ProfileChange& change) const
     const auto* section = find(change.section);
     switch (change.kind) {
     case ProfileChange::Kind::SetValue: return value(change.section, change.key) != change.value;
-    case ProfileChange::Kind::EraseKey: return section && lineOf(*section, change.key);
+    case ProfileChange::Kind::EraseKey: return section && lineOf(*section, change.key) != 0;
     case ProfileChange::Kind::EraseSection: return section;
     case ProfileChange::Kind::ReplaceSection: return section || !change.entries.empty();
     }
@@ -399,14 +408,14 @@ ProfileSections::Section& ProfileSections::appendSection(std::string_view name)
 void ProfileSections::setValue(std::string_view sectionName, std::string_view key, std::string_view value)
 {
     const auto found = sectionAt(sectionName);
-    auto& section = found ? sections_[*found] : appendSection(sectionName);
+    auto& section = found ? sections_[found] : appendSection(sectionName);
     if (const auto at = lineOf(section, key)) {
-        const auto line = section.line(*at);
+        const auto line = section.line(at);
         const auto valueStart = entryOf(line)->valueStart;
         std::string changed;
         changed.reserve(valueStart + value.size() + longestLineBreak);
         changed.append(line.substr(0, valueStart)).append(value).append(LineBreakOf(line));
-        writeLine(section, *at, std::move(changed));
+        writeLine(section, at, std::move(changed));
         return;
     }
     // After the section's last line that is not blank; the blank lines after it hold no keys,
@@ -423,7 +432,7 @@ void ProfileSections::setValue(std::string_view sectionName, std::string_view ke
 
 void ProfileSections::eraseKey(std::string_view sectionName, std::string_view key)
 {
-    auto& section = sections_[*sectionAt(sectionName)];
+    auto& section = sections_[sectionAt(sectionName)];
     const auto isKey = [key](const Line& line) {
         const auto entry = entryOf(line.text);
         return entry && EqualsIgnoringCase(entry->key, key);
@@ -454,7 +463,7 @@ void ProfileSections::replaceSection(std::string_view name, ProfileEntries entri
         eraseSections(name);
         return;
     }
-    auto& section = found ? sections_[*found] : appendSection(name);
+    auto& section = found ? sections_[found] : appendSection(name);
     if (section.lines.size() == 1 && &section == &sections_.back())
         endLastLine();
     // The header, the entries, then the blank lines that ended the section. The header and the

@@ -92,7 +92,8 @@ private:
     class SectionIndex {
     public:
         void add(std::string_view name, std::size_t at) { positions_.try_emplace(std::string(name), at); }
-        std::optional<std::size_t> find(std::string_view name) const;
+        // The section's position; 0, the part before the first section, for a name not there.
+        std::size_t find(std::string_view name) const;
 
     private:
         std::unordered_map<std::string, std::size_t, NameHash, NameEqual> positions_;
@@ -159,13 +160,19 @@ private:
     static KeyIndex::Lines& keysOf(const Section& section);
     // The section's key index, made first if it is not there yet, as far as it is filled.
     static KeyIndex& indexOf(const Section& section);
-    // Puts the next line not yet in the index in it; the key, when the line is its first.
-    static std::optional<std::string_view> indexNextLine(const Section& section, KeyIndex& index);
+    // Puts the next line not yet in the index in it; the key, when the line is its first, else
+    // nothing (keys are never empty).
+    static std::string_view indexNextLine(const Section& section, KeyIndex& index);
     static std::size_t contentEnd(const Section& section);
     void indexSections();
-    std::optional<std::size_t> sectionAt(std::string_view name) const;
+    // Positions are plain numbers, 0 where there is none (the part before the first section has
+    // no name, a section's line 0 is its header): lookups answer them tens of thousands of times
+    // in a load through the profile calls, and GCC returns a std::optional of one through the
+    // stack, where reading it back waits for the write (a twentieth of that load, its speed goal
+    // against a plain parse).
+    std::size_t sectionAt(std::string_view name) const;
     const Section* find(std::string_view name) const;
-    std::optional<std::size_t> lineOf(const Section& section, std::string_view key) const;
+    std::size_t lineOf(const Section& section, std::string_view key) const;
     std::size_t sectionsNamed(std::string_view name) const;
 
     void setValue(std::string_view sectionName, std::string_view key, std::string_view value);
