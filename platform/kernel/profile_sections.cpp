@@ -163,10 +163,19 @@ ProfileSections::ProfileSections(std::string text)
     const std::string_view whole = *text_;
     if (const auto first = LineBreakOf(FirstLine(whole)); !first.empty())
         lineBreak_ = first;
+    // A text without a CR, as most are, has its lines end at each LF, found without looking
+    // for a CR in every line as well.
+    const bool holdsCarriageReturn = whole.find('\r') != std::string_view::npos;
+    const auto firstLine = [holdsCarriageReturn](std::string_view rest) {
+        if (holdsCarriageReturn)
+            return FirstLine(rest);
+        const auto feed = rest.find('\n');
+        return feed == std::string_view::npos ? rest : rest.substr(0, feed + 1);
+    };
     // The part before the first header first, then a part at each header.
     sections_.resize(1);
     for (auto rest = whole; !rest.empty();) {
-        const auto line = FirstLine(rest);
+        const auto line = firstLine(rest);
         if (headerName(rest.data() == whole.data() ? withoutByteOrderMark(line) : line))
             sections_.emplace_back();
         sections_.back().lines.push_back({line, nullptr});
