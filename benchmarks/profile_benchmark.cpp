@@ -217,6 +217,6 @@ int main(int argc, char** argv)
         ratios.push_back({"Profile calls' save key by key / synced write at " + std::to_string(count),
             "BM_ProfileSave" + at, "BM_SyncedWrite" + at});
     }
-    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=5)", std::move(ratios));
+    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=9)", std::move(ratios));
     return yardstick::RunWithRatios(argc, argv, reporter);
 }

@@ -244,6 +244,6 @@ int main(int argc, char** argv)
     ratios.push_back({"LoadSettings at 10000 / at 1000", "BM_LoadSettings/10000", "BM_LoadSettings/1000"});
     ratios.push_back({"SaveSettings at 1000 / at 100", "BM_SaveSettings/1000", "BM_SaveSettings/100", 12});
     ratios.push_back({"SaveSettings at 10000 / at 1000", "BM_SaveSettings/10000", "BM_SaveSettings/1000"});
-    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=5)", std::move(ratios));
+    yardstick::RatioReporter reporter("Ratios (medians when repeated: --benchmark_repetitions=9)", std::move(ratios));
     return yardstick::RunWithRatios(argc, argv, reporter);
 }
