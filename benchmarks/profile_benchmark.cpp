@@ -1,7 +1,8 @@
 // The settings file's load and save through the profile calls, at 100, 1,000 and 10,000
 // entries of section [Applications] in kelvane.ini, beside two yardsticks measured in the same
 // run: one parse of the same file by libinih (for the load) and one synced write of the same
-// bytes (for the save). The run ends with the ratios and their goals.
+// bytes (for the save). The load is also measured beside the parse, one after the other in each
+// iteration. The run ends with the ratios and their goals.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* iniName = "kelvane.ini";
 constexpr const char* section = "Applications";
 constexpr const char* missingMark = "|+_)~~";
+constexpr const char* besideInihCounter = "profile_calls_per_inih";
 
 // The seven keys of one entry and their values, in the order the load reads them.
 struct Entry {
@@ -153,6 +155,39 @@ void BM_ProfileLoadCold(benchmark::State& state) { loadCold(state, true); }
 // every read.
 void BM_ProfileLoadColdJustChanged(benchmark::State& state) { loadCold(state, false); }
 
+// The same load and one libinih parse of the same file, one after the other in every iteration,
+// so that both meet the same load of a shared machine, which changes from one minute to the
+// next; the counter is the ratio of their summed times.
+void loadColdBesideInih(benchmark::State& state, bool lastChangedLongAgo)
+{
+    using Clock = std::chrono::steady_clock;
+    ScratchWindowsDirectory directory;
+    const auto entries = makeEntries(static_cast<int>(state.range(0)));
+    save(entries);
+    const auto text = fileText(directory.ini());
+    const auto path = directory.ini().string();
+    Clock::duration profileCalls{};
+    Clock::duration inih{};
+    int iteration = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeBehindTheProfileCalls(directory.ini(), text, lastChangedLongAgo, ++iteration);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        load(entries);
+        const auto loaded = Clock::now();
+        yardstick::ParseWithInih(path);
+        inih += Clock::now() - loaded;
+        profileCalls += loaded - start;
+    }
+    if (inih.count() > 0)
+        state.counters[besideInihCounter]
+            = static_cast<double>(profileCalls.count()) / static_cast<double>(inih.count());
+}
+
+void BM_ProfileLoadColdBesideInih(benchmark::State& state) { loadColdBesideInih(state, true); }
+void BM_ProfileLoadColdJustChangedBesideInih(benchmark::State& state) { loadColdBesideInih(state, false); }
+
 void BM_InihParse(benchmark::State& state)
 {
     ScratchWindowsDirectory directory;
@@ -196,6 +231,8 @@ void registerAtEveryCount(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(BM_ProfileLoadCold)->Apply(registerAtEveryCount);
 BENCHMARK(BM_ProfileLoadColdJustChanged)->Apply(registerAtEveryCount);
+BENCHMARK(BM_ProfileLoadColdBesideInih)->Apply(registerAtEveryCount);
+BENCHMARK(BM_ProfileLoadColdJustChangedBesideInih)->Apply(registerAtEveryCount);
 BENCHMARK(BM_InihParse)->Apply(registerAtEveryCount);
 BENCHMARK(BM_ProfileSave)->Apply(registerAtEveryCount);
 BENCHMARK(BM_SyncedWrite)->Apply(registerAtEveryCount);
@@ -212,6 +249,11 @@ int main(int argc, char** argv)
             "BM_InihParse" + at, loadGoal});
         ratios.push_back({"Profile calls' load of a file just changed / libinih parse at " + std::to_string(count),
             "BM_ProfileLoadColdJustChanged" + at, "BM_InihParse" + at, loadGoal});
+        ratios.push_back({"The same, each load beside a libinih parse in turn, at " + std::to_string(count),
+            "BM_ProfileLoadColdBesideInih" + at, "", loadGoal, besideInihCounter});
+        ratios.push_back(
+            {"The same for a file just changed, each load beside a libinih parse in turn, at " + std::to_string(count),
+                "BM_ProfileLoadColdJustChangedBesideInih" + at, "", loadGoal, besideInihCounter});
         // One call per key: what a program that saves key by key pays; the settings save writes
         // the section whole (settings_benchmark).
         ratios.push_back({"Profile calls' save key by key / synced write at " + std::to_string(count),

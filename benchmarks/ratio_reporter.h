@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct Ratio {
     std::string measured; // benchmark names, without an aggregate suffix
     std::string yardstick;
     double goal = 0; // the most the ratio may be; 0 when it has none
+    // When set, the ratio is this counter of the measured benchmark, which times the measured
+    // work and its yardstick in turn itself; yardstick is then unused.
+    std::string counter{};
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -38,10 +42,13 @@ public:
             auto name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration) {
                 times_[name] = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median")
+                counters_[name] = run.counters;
+            } else if (run.aggregate_name == "median") {
                 medians_[name] = run.GetAdjustedRealTime();
+                medianCounters_[name] = run.counters;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -64,13 +71,33 @@ private:
         return time == times_.end() ? nullptr : &time->second;
     }
 
-    void print(std::ostream& out, const Ratio& ratio) const
+    std::optional<double> counterOf(const std::string& name, const std::string& counter) const
     {
+        const auto& runs = medianCounters_.contains(name) ? medianCounters_ : counters_;
+        const auto run = runs.find(name);
+        if (run == runs.end())
+            return std::nullopt;
+        const auto found = run->second.find(counter);
+        return found == run->second.end() ? std::nullopt : std::optional<double>(found->second.value);
+    }
+
+    std::optional<double> valueOf(const Ratio& ratio) const
+    {
+        if (!ratio.counter.empty())
+            return counterOf(ratio.measured, ratio.counter);
         const double* top = timeOf(ratio.measured);
         const double* bottom = timeOf(ratio.yardstick);
         if (!top || !bottom || *bottom <= 0)
+            return std::nullopt;
+        return *top / *bottom;
+    }
+
+    void print(std::ostream& out, const Ratio& ratio) const
+    {
+        const auto found = valueOf(ratio);
+        if (!found)
             return;
-        const double value = *top / *bottom;
+        const double value = *found;
         out << "  " << ratio.label << ": " << value;
         if (ratio.goal > 0)
             out << "  (goal at most " << ratio.goal << ": " << (value <= ratio.goal ? "met" : "NOT met") << ")";
@@ -81,6 +108,8 @@ private:
     std::vector<Ratio> ratios_;
     std::map<std::string, double> times_;
     std::map<std::string, double> medians_;
+    std::map<std::string, benchmark::UserCounters> counters_;
+    std::map<std::string, benchmark::UserCounters> medianCounters_;
 };
 
 // Runs the benchmarks of the program with the reporter; the body of main.
