@@ -42,13 +42,10 @@ public:
             auto name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
-            if (run.run_type == Run::RT_Iteration) {
-                times_[name] = run.GetAdjustedRealTime();
-                counters_[name] = run.counters;
-            } else if (run.aggregate_name == "median") {
-                medians_[name] = run.GetAdjustedRealTime();
-                medianCounters_[name] = run.counters;
-            }
+            if (run.run_type == Run::RT_Iteration)
+                runs_[name] = {run.GetAdjustedRealTime(), run.counters};
+            else if (run.aggregate_name == "median")
+                medians_[name] = {run.GetAdjustedRealTime(), run.counters};
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -63,33 +60,31 @@ public:
     }
 
 private:
-    const double* timeOf(const std::string& name) const
+    struct Measured {
+        double time = 0;
+        benchmark::UserCounters counters;
+    };
+
+    // The benchmark's median when it was repeated, else its one run.
+    const Measured* measuredOf(const std::string& name) const
     {
         if (const auto median = medians_.find(name); median != medians_.end())
             return &median->second;
-        const auto time = times_.find(name);
-        return time == times_.end() ? nullptr : &time->second;
-    }
-
-    std::optional<double> counterOf(const std::string& name, const std::string& counter) const
-    {
-        const auto& runs = medianCounters_.contains(name) ? medianCounters_ : counters_;
-        const auto run = runs.find(name);
-        if (run == runs.end())
-            return std::nullopt;
-        const auto found = run->second.find(counter);
-        return found == run->second.end() ? std::nullopt : std::optional<double>(found->second.value);
+        const auto run = runs_.find(name);
+        return run == runs_.end() ? nullptr : &run->second;
     }
 
     std::optional<double> valueOf(const Ratio& ratio) const
     {
-        if (!ratio.counter.empty())
-            return counterOf(ratio.measured, ratio.counter);
-        const double* top = timeOf(ratio.measured);
-        const double* bottom = timeOf(ratio.yardstick);
-        if (!top || !bottom || *bottom <= 0)
+        const Measured* top = measuredOf(ratio.measured);
+        if (top && !ratio.counter.empty()) {
+            const auto counter = top->counters.find(ratio.counter);
+            return counter == top->counters.end() ? std::nullopt : std::optional<double>(counter->second.value);
+        }
+        const Measured* bottom = measuredOf(ratio.yardstick);
+        if (!top || !bottom || bottom->time <= 0)
             return std::nullopt;
-        return *top / *bottom;
+        return top->time / bottom->time;
     }
 
     void print(std::ostream& out, const Ratio& ratio) const
@@ -106,10 +101,8 @@ private:
 
     std::string heading_;
     std::vector<Ratio> ratios_;
-    std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
-    std::map<std::string, benchmark::UserCounters> counters_;
-    std::map<std::string, benchmark::UserCounters> medianCounters_;
+    std::map<std::string, Measured> runs_;
+    std::map<std::string, Measured> medians_;
 };
 
 // Runs the benchmarks of the program with the reporter; the body of main.
